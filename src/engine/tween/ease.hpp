@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Engine {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
+};
+
+/// How far a move has come after the fraction `t` of its time.
+float Evaluate(Ease ease, float t);
+
+} // namespace Engine
+
+using Engine::Ease;
