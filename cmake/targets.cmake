@@ -1,21 +1,20 @@
-# Compiles cmake/<name>.hpp once, for the targets that name it as PRECOMPILED.
+# Compiles cmake/<name>.hpp once, for the targets that name it as PRECOMPILED. CMake's own precompiled
+# headers hold the path of their checkout, which would keep ccache from sharing anything between checkouts;
+# ours is recognised by a fingerprint of its source instead.
 function(cinch_precompiled_header name)
     set(header ${PROJECT_SOURCE_DIR}/cmake/${name}.hpp)
-    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
-    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE fmt::fmt ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${header})
-
-    # A precompiled header holds the paths of its checkout. So it is never cached itself, and ccache is
-    # given a fingerprint of its sources to recognise it by.
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
-    file(SHA256 ${header} fingerprint)
-    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${fingerprint}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    get_directory_property(options COMPILE_OPTIONS)
+    add_custom_command(OUTPUT ${name}.pch DEPENDS ${header} DEPFILE ${name}.pch.d
+        COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${options} ${ARGN} -DFMT_SHARED -std=c++20
+                -fpch-instantiate-templates -MD -MF ${name}.pch.d -x c++-header ${header} -o ${name}.pch
+        COMMAND sha256sum < ${header} > ${name}.pch.sum)
+    add_custom_target(${name} DEPENDS ${name}.pch)
 endfunction()
 
 cinch_precompiled_header(precompiled)
-cinch_precompiled_header(precompiled_tests GTest::gmock)
+cinch_precompiled_header(precompiled_tests -DGTEST_HAS_PTHREAD=1)
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 
 # Gives `target` every source file under `folder`, and what all our targets have in common.
 function(cinch_fill_target target folder)
@@ -30,7 +29,9 @@ function(cinch_fill_target target folder)
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_include_directories(${target} PUBLIC src apps tools tests)
     target_link_libraries(${target} PUBLIC ${arg_USES})
-    target_precompile_headers(${target} REUSE_FROM ${arg_PRECOMPILED})
+    target_compile_options(${target} PRIVATE -include-pch ${arg_PRECOMPILED}.pch)
+    add_dependencies(${target} ${arg_PRECOMPILED})
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${arg_PRECOMPILED}.pch)
 endfunction()
 
 function(cinch_library target)
