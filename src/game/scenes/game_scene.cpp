@@ -1,0 +1,7 @@
+#include "game/scenes/game_scene.hpp"
+
+namespace Gameplay {
+
+void BuildGameScene() {}
+
+} // namespace Gameplay
