@@ -6,6 +6,19 @@
 
 namespace Engine {
 
+class AudioOutput;
+
+struct SystemInfo {
+    int memoryMegabytes = 0;
+    std::string graphicsDeviceName;
+    std::string processorType;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    /// Of the whole display, in pixels.
+    IVec2 resolution{0};
+    float dotsPerInch = 0;
+};
+
 /// The machine that the app runs on.
 class Host {
 public:
@@ -13,9 +26,26 @@ public:
 
     /// In pixels.
     virtual IVec2 ScreenSize() const = 0;
+    virtual SystemInfo GetSystemInfo() const = 0;
+    /// A code such as "de" or "pt-BR"; empty when the system names none.
+    virtual std::string SystemLanguage() const = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+
+    /// Hands a web or mail address to the system.
+    virtual void OpenUrl(const std::string& url) = 0;
+
+    virtual void SetScreenSleepAllowed(bool allowed) = 0;
+    /// With it, a finger that is still down takes over as the pointer when the first one lifts.
+    virtual void SetMultiTouchEnabled(bool enabled) = 0;
+
+    /// Whether a controller with motors is connected.
+    virtual bool CanRumble() const = 0;
+    /// Runs the controller's slow and fast motor, each at 0..1, in place of any earlier rumble.
+    virtual void Rumble(float low, float high, float seconds) = 0;
+
+    virtual AudioOutput& Audio() = 0;
 };
 
 } // namespace Engine

@@ -1,21 +1,70 @@
 #pragma once
 
+#include "engine/audio/audio_output.hpp"
 #include "engine/host/host.hpp"
+
+#include <vector>
 
 namespace Engine {
 
-/// A host without a window, for tests and tools, which step the app themselves.
-class NullHost final : public Host {
+/// A host without a window, for tests and tools, which step the app themselves. It notes what it is asked to
+/// do.
+class NullHost final : public Host, private AudioOutput {
 public:
+    struct PlayedSound {
+        /// The file's name without its extension.
+        std::string name;
+        float volume = 1;
+        bool stopped = false;
+    };
+
+    struct PlayedRumble {
+        float low = 0;
+        float high = 0;
+        float seconds = 0;
+    };
+
     explicit NullHost(IVec2 screenSize = {540, 960}) : _screenSize(screenSize) {}
 
     IVec2 ScreenSize() const override { return _screenSize; }
     void SetScreenSize(IVec2 size) { _screenSize = size; }
+    SystemInfo GetSystemInfo() const override {
+        return {4096, "Null device", "Null processor", 4, 2000, _screenSize, 160};
+    }
+    std::string SystemLanguage() const override { return systemLanguage; }
 
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
+    void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
+
+    bool CanRumble() const override { return canRumble; }
+    void Rumble(float low, float high, float seconds) override { rumbles.push_back({low, high, seconds}); }
+
+    AudioOutput& Audio() override { return *this; }
+
+    std::string systemLanguage = "en";
+    bool canRumble = false;
+    bool screenSleepAllowed = true;
+    bool multiTouchEnabled = false;
+    std::vector<std::string> openedUrls;
+    std::vector<PlayedRumble> rumbles;
+    std::vector<PlayedSound> sounds;
+
 private:
+    Voice Play(const AudioClip& clip, float volume) override {
+        sounds.push_back({clip.file.stem().string(), volume});
+        return static_cast<Voice>(sounds.size());
+    }
+
+    void Stop(Voice voice) override {
+        if (voice <= std::ssize(sounds)) {
+            sounds[voice - 1].stopped = true;
+        }
+    }
+
     IVec2 _screenSize;
     std::string _clipboard;
 };

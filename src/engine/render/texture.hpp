@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+struct TextureOptions {
+    /// The pixels across at which an SVG is drawn; 0 for its own size.
+    int width = 0;
+    bool repeat = false;
+    /// Needed where it is shown at less than half its size. Sampling is much cheaper without.
+    bool mipmaps = true;
+
+    auto operator<=>(const TextureOptions&) const = default;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for shaders, which see it premultiplied, with uv (0, 0) at its bottom left. A file is not
+/// decoded before it is drawn or preloaded, so loading costs next to nothing.
+class Texture final {
+public:
+    /// An SVG or PNG under the assets folder, or at an absolute path. Callers share one texture for as long
+    /// as any of them holds it. A missing or unreadable file is a `FatalError`.
+    static TexturePtr Load(const std::filesystem::path& asset, TextureOptions options = {});
+    static TexturePtr FromSvg(std::string text, TextureOptions options = {});
+    static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
+
+    /// Reads the file of every texture that was loaded from `asset` again.
+    static void Reload(const std::filesystem::path& asset);
+
+    /// The size that the picture states, whatever size it is drawn at.
+    Vec2 NaturalSize() const { return _naturalSize; }
+    const TextureOptions& Options() const { return _options; }
+    /// Empty unless it was loaded.
+    const std::filesystem::path& File() const { return _file; }
+
+    /// Starts to decode on a worker thread, so that the first draw need not. Does nothing while nothing
+    /// draws.
+    void Preload();
+    /// Whether drawing it now would have to wait for a `Preload`.
+    bool IsPreloading() const;
+
+    /// The pixels of a texture that was made from a bitmap, to be changed before the next draw.
+    Bitmap& Edit();
+
+    /// The pixels, decoded now unless they were preloaded. They are not kept.
+    Bitmap Pixels();
+    /// Grows with every change.
+    int Version() const { return _version; }
+
+private:
+    explicit Texture(TextureOptions options) : _options(options) {}
+
+    void SetEncoded(std::string bytes);
+
+    TextureOptions _options;
+    std::filesystem::path _file;
+    std::string _encoded;
+    Bitmap _bitmap;
+    std::future<Bitmap> _preloaded;
+    Vec2 _naturalSize{0};
+    int _version = 0;
+};
+
+} // namespace Engine
