@@ -1,0 +1,42 @@
+#include "framework/vibration/vibrator.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "services/haptics/haptics.hpp"
+#include "services/services.hpp"
+
+namespace ExQiv::Vibration {
+
+Vibrator::Vibrator()
+    : _vibrationConfiguration(Engine::Resources::Load<ScriptableObjects::VibrationConfiguration>(
+          "ExQiv/Configs/VibrationConfig.json")) {}
+
+Vibrator& Vibrator::Instance() {
+    return Engine::Static<Vibrator>();
+}
+
+void Vibrator::Vibrate(const VibrationParameters& parameters) const {
+    auto& haptics = Services::Get<Services::IHaptics>();
+    if (!haptics.IsEnabled()) {
+        return;
+    }
+    if (haptics.InitializeClipPlayer() || haptics.IsRumbleConnected()) {
+        if (const std::optional<std::string> clip = parameters.ToClip()) {
+            haptics.LoadClip(*clip);
+            haptics.SetLooping(false);
+            haptics.PlayClip();
+        }
+    } else if (haptics.SupportsMaximumAmplitudePattern()) {
+        haptics.PlayMaximumAmplitudePattern(parameters.time);
+    }
+}
+
+void Vibrator::Vibrate(VibrationType type) {
+    const Vibrator& vibrator = Instance();
+    vibrator.Vibrate(vibrator._vibrationConfiguration.GetVibrationParams(type));
+}
+
+void Vibrator::Vibrate(float amplitude, float frequency, float duration) {
+    Services::Get<Services::IHaptics>().PlayConstant(amplitude, frequency, duration);
+}
+
+} // namespace ExQiv::Vibration
