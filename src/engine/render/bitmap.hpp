@@ -20,6 +20,9 @@ struct Bitmap {
     /// 0. Throws a `FatalError` that names `source` when they are neither. Any thread may call it.
     static Bitmap Decode(const std::string& bytes, int width = 0, const std::string& source = "picture");
 
+    /// The size that the bytes of an SVG or PNG file state, without decoding them. Throws as `Decode` does.
+    static Vec2 StatedSize(const std::string& bytes, const std::string& source);
+
     /// Makes the folder if need be. Throws when the file can't be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -35,14 +35,16 @@ public:
     /// Reads the file of every texture that was loaded from `asset` again.
     static void Reload(const std::filesystem::path& asset);
 
+    /// For whoever draws: without it, as in a test, `Preload` saves itself the work.
+    static void EnablePreloading();
+
     /// The size that the picture states, whatever size it is drawn at.
-    Vec2 NaturalSize() const { return _naturalSize; }
+    Vec2 NaturalSize() const { return _encoded.empty() ? Vec2(_bitmap.size) : _naturalSize; }
     const TextureOptions& Options() const { return _options; }
     /// Empty unless it was loaded.
     const std::filesystem::path& File() const { return _file; }
 
-    /// Starts to decode on a worker thread, so that the first draw need not. Does nothing while nothing
-    /// draws.
+    /// Starts to decode on a worker thread, so that the first draw need not.
     void Preload();
     /// Whether drawing it now would have to wait for a `Preload`.
     bool IsPreloading() const;
@@ -67,6 +69,8 @@ private:
     std::future<Bitmap> _preloaded;
     Vec2 _naturalSize{0};
     int _version = 0;
+    /// Whether this version's pixels have been handed out, so that nobody waits for them any more.
+    bool _delivered = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/render/camera.hpp"
+
+#include "engine/host/app.hpp"
+#include "engine/scene/enabled_components.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+Vec2 ScreenSize() {
+    return glm::max(App::Current().GetHost().ScreenSize(), 1);
+}
+
+/// Half the view's width and height; for a perspective, at a distance of one.
+Vec2 HalfExtent(const CameraSettings& settings, float aspect) {
+    const float height =
+        settings.orthographic ? settings.orthographicSize : std::tan(glm::radians(settings.fieldOfView) / 2);
+    return Vec2(aspect, 1) * height * std::max(1.0f, settings.fitAspect / aspect);
+}
+
+} // namespace
+
+Camera* Camera::Main() {
+    for (Camera* camera : EnabledComponents<Camera>::All()) {
+        if (camera->Object().Tag() == MainTag) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+float Camera::Aspect() const {
+    const Vec2 size = ScreenSize();
+    return size.x / size.y;
+}
+
+Mat4 Camera::WorldToView() const {
+    return glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position());
+}
+
+Mat4 Camera::Projection(float aspect) const {
+    const Vec2 half = HalfExtent(settings, aspect) * (settings.orthographic ? 1 : settings.nearClip);
+    const auto project = settings.orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
+    return project(-half.x, half.x, -half.y, half.y, settings.nearClip, settings.farClip);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec2 offset = (point / ScreenSize() * 2.0f - 1.0f) * HalfExtent(settings, Aspect());
+    const Vec3 direction = settings.orthographic ? Axis::Forward : Vec3(offset, 1);
+    const Vec3 origin =
+        settings.orthographic ? Vec3(offset, settings.nearClip) : direction * settings.nearClip;
+    const Quat rotation = Object().Rotation();
+    return {Object().Position() + rotation * origin, rotation * glm::normalize(direction)};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    const Vec4 inView = WorldToView() * Vec4(point, 1);
+    const Vec4 clip = Projection(Aspect()) * inView;
+    return {(Vec2(clip) / clip.w + 1.0f) / 2.0f * ScreenSize(), inView.z};
+}
+
+void Camera::OnEnable() {
+    EnabledComponents<Camera>::Add(*this);
+}
+
+void Camera::OnDisable() {
+    EnabledComponents<Camera>::Remove(*this);
+}
+
+} // namespace Engine
