@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/deform/outline.hpp"
+#include "engine/scene/component.hpp"
+#include "game/level/level.hpp"
+
+#include <memory>
+
+namespace Engine {
+class Material;
+class MeshRenderer;
+class ModifierStack;
+} // namespace Engine
+
+namespace Gameplay {
+
+class SpongeShadow;
+
+/// The slab of foam that the bands squeeze.
+class Sponge final : public Engine::Component {
+public:
+    /// World units to one unit of the mesh.
+    static constexpr float Scale = 10;
+    static constexpr float HalfThickness = 0.8f;
+    /// The height at which the game's sponge stands, and is widest.
+    static constexpr float RestHeight = 1;
+
+    /// All that goes with one shape.
+    struct Parameters {
+        Sponges::SpongeTypes spongeType = Sponges::SpongeTypes::Rectangle;
+        /// Counter-clockwise seen from above, evenly spaced, in world units about the sponge's origin.
+        Engine::Outline outline;
+        Vec3 gameplayCameraStartPosition{0};
+        Vec3 environmentCameraStartPosition{0};
+        Vec3 environmentCameraFinalPosition{0};
+    };
+
+    Sponge(Engine::MeshRenderer& renderer, Engine::ModifierStack& stack, SpongeShadow& shadow);
+
+    /// The sponge's own material, which nothing else shows; see `MakeFoamMaterial`.
+    Engine::Material& Material() const;
+    /// Takes a copy.
+    void SetMaterial(const Engine::Material& material);
+    const std::shared_ptr<Engine::Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
+
+    void SetShadowColor(Color color);
+
+    /// Dents mesh and collider by the bulges as they are now.
+    void UpdateMesh();
+    /// The widest cross-section as of the last `UpdateMesh`, in world units about the sponge's origin.
+    const Engine::Outline& DeformedOutline() const;
+
+    /// Show and hide the sponge with its shadow. Rays hit it either way.
+    void EnableMesh();
+    void DisableMesh();
+
+private:
+    Ref<Engine::MeshRenderer> _meshRenderer;
+    Ref<Engine::ModifierStack> _stack;
+    Ref<SpongeShadow> _shadow;
+};
+
+/// A sponge on the layer `Layers::Sponge`, with its modifier stack, collider and shadow, at the local
+/// position (0, `height`, 0). The table that takes its shadow lies just under it there.
+Sponge& MakeSponge(GameObject& parent, const Sponge::Parameters& shape, float height = Sponge::RestHeight);
+
+/// A material of the foam shader. Set its texture "_ImageTexture" to a level's stamp, and its float
+/// "_Stamping" to 1, to print that picture on the sponge from above.
+std::shared_ptr<Engine::Material> MakeFoamMaterial(const Level::SpongeMaterial& foam);
+
+} // namespace Gameplay
