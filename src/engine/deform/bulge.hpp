@@ -21,7 +21,7 @@ public:
         Vec3 position{0};
         /// Euler angles; the line runs along the z axis turned about y.
         Vec3 rotation{0};
-        /// x is the length of a dent unit in the mesh's units. The bulges of one stack agree on it.
+        /// x is the stack's dent unit.
         Vec3 scale{1};
     };
 

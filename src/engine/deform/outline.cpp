@@ -41,16 +41,19 @@ std::optional<Chord> Outline::ChordAlong(Vec2 origin, Vec2 direction) const {
 float Outline::SignedDistance(Vec2 point) const {
     float nearest = std::numeric_limits<float>::max();
     ForEachEdge(points, [&](Vec2 a, Vec2 b) { nearest = std::min(nearest, DistanceToSegment(point, a, b)); });
-    const auto ahead = std::ranges::count_if(Crossings(points, point, {1, 0}), [](float at) { return at > 0; });
+    const auto ahead =
+        std::ranges::count_if(Crossings(points, point, {1, 0}), [](float at) { return at > 0; });
     return ahead % 2 == 1 ? -nearest : nearest;
 }
 
 Vec2 Outline::Min() const {
-    return std::accumulate(points.begin(), points.end(), points.at(0), [](Vec2 a, Vec2 b) { return glm::min(a, b); });
+    return std::accumulate(points.begin(), points.end(), points.at(0),
+                           [](Vec2 a, Vec2 b) { return glm::min(a, b); });
 }
 
 Vec2 Outline::Max() const {
-    return std::accumulate(points.begin(), points.end(), points.at(0), [](Vec2 a, Vec2 b) { return glm::max(a, b); });
+    return std::accumulate(points.begin(), points.end(), points.at(0),
+                           [](Vec2 a, Vec2 b) { return glm::max(a, b); });
 }
 
 Outline Outline::Resampled(int count) const {
@@ -59,7 +62,9 @@ Outline Outline::Resampled(int count) const {
 
     Outline result;
     float walked = 0;
-    const auto nextStop = [&] { return perimeter * static_cast<float>(result.points.size()) / static_cast<float>(count); };
+    const auto nextStop = [&] {
+        return perimeter * static_cast<float>(result.points.size()) / static_cast<float>(count);
+    };
     ForEachEdge(points, [&](Vec2 a, Vec2 b) {
         const float length = glm::distance(a, b);
         while (std::ssize(result.points) < count && nextStop() < walked + length) {
@@ -76,7 +81,8 @@ std::vector<std::uint8_t> Outline::Fill(int size, float halfExtent) const {
     for (int row = 0; row < size; ++row) {
         const Vec2 rowStart{-halfExtent, halfExtent - (static_cast<float>(row) + 0.5f) * pixelSize};
         const auto pixelAt = [&](float distance) {
-            return pixels.begin() + row * size + std::clamp(static_cast<int>(std::lround(distance / pixelSize)), 0, size);
+            return pixels.begin() + row * size +
+                   std::clamp(static_cast<int>(std::lround(distance / pixelSize)), 0, size);
         };
         const std::vector<float> crossings = Crossings(points, rowStart, {1, 0});
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {

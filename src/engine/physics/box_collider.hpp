@@ -13,7 +13,9 @@ public:
     Vec3 Size() const { return _size; }
 
 private:
-    Bounds LocalBounds() override { return {_center - glm::abs(_size) / 2.0f, _center + glm::abs(_size) / 2.0f}; }
+    Bounds LocalBounds() override {
+        return {_center - glm::abs(_size) / 2.0f, _center + glm::abs(_size) / 2.0f};
+    }
     std::optional<double> Intersect(const LocalRay& /*ray*/, double entry) override {
         return entry >= 0 ? std::optional(entry) : std::nullopt;
     }

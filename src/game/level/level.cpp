@@ -1,7 +1,8 @@
 #include "game/level/level.hpp"
 
 int Level::Parameters::TargetBandsCount() const {
-    return gameMode == Gameplay::GameMode::Cut ? static_cast<int>(PairsOfType(NodeType::Cut).size()) : bandsCount;
+    return gameMode == Gameplay::GameMode::Cut ? static_cast<int>(PairsOfType(NodeType::Cut).size())
+                                               : bandsCount;
 }
 
 std::vector<Gameplay::NodesPair> Level::Parameters::PairsOfType(NodeType type) const {

@@ -35,7 +35,8 @@ T InRange(const JsonReader& json, std::string_view field, T fallback, T most) {
 Level::SpongeMaterial ReadFoam(const JsonReader& json) {
     AllowOnly(json, {"color", "gloss", "pores", "creases"});
     const Level::SpongeMaterial defaults;
-    return {json.Get<Color>("color"), json.Get("gloss", defaults.glossiness), json.Get("pores", defaults.normalMapMultiplier),
+    return {json.Get<Color>("color"), json.Get("gloss", defaults.glossiness),
+            json.Get("pores", defaults.normalMapMultiplier),
             json.Get("creases", defaults.vertexColorMultiplier)};
 }
 
@@ -130,7 +131,8 @@ std::string PairsText(const std::vector<NodesPair>& pairs) {
 } // namespace
 
 Level::Parameters Read(const JsonReader& json) {
-    AllowOnly(json, {"title", "mode", "shape", "squeeze", "foam", "rubber", "shadow", "hint_line", "stamp_shadow", "bands_count", "bands"});
+    AllowOnly(json, {"title", "mode", "shape", "squeeze", "foam", "rubber", "shadow", "hint_line",
+                     "stamp_shadow", "bands_count", "bands"});
     Level::Parameters level;
     level.title = json.Get<std::string>("title");
     level.gameMode = json["mode"].AsEnum<GameMode>(ModeNames);

@@ -1,6 +1,7 @@
 #include "game/sponge/bulge_animation.hpp"
 
-BulgeAnimation::BulgeAnimation(Ref<Engine::Bulge> target, Action onUpdate) : _target(target), _onUpdate(std::move(onUpdate)) {}
+BulgeAnimation::BulgeAnimation(Ref<Engine::Bulge> target, Action onUpdate)
+    : _target(target), _onUpdate(std::move(onUpdate)) {}
 
 void BulgeAnimation::SetFrame(Vec3 value) const {
     if (!_target) {

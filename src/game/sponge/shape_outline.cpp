@@ -16,13 +16,15 @@ void AddRoundedCorner(Engine::Outline& outline, Vec2 before, Vec3 cornerAndRadiu
     const Vec2 left{-in.y, in.x};
     for (int step = 0; step <= ArcSteps; ++step) {
         const float angle = turn * static_cast<float>(step) / ArcSteps;
-        outline.points.push_back(start + (in * std::sin(angle) + left * (1 - std::cos(angle))) * (radius * glm::sign(turn)));
+        outline.points.push_back(start + (in * std::sin(angle) + left * (1 - std::cos(angle))) *
+                                             (radius * glm::sign(turn)));
     }
 }
 
 bool CirclesTheOrigin(const Engine::Outline& outline) {
     const auto turnsBack = [](Vec2 a, Vec2 b) { return !(Engine::Cross(a, b) > 0); };
-    return !outline.points.empty() && std::ranges::adjacent_find(outline.points, turnsBack) == outline.points.end();
+    return !outline.points.empty() &&
+           std::ranges::adjacent_find(outline.points, turnsBack) == outline.points.end();
 }
 
 } // namespace
@@ -45,7 +47,8 @@ Engine::Outline ReadShapeOutline(const Engine::JsonReader& shape) {
     }
     outline = outline.Resampled(OutlinePoints);
     if (!CirclesTheOrigin(outline)) {
-        shape["corners"].Fail("must run counter-clockwise round the centre, with roundings that don't overlap");
+        shape["corners"].Fail(
+            "must run counter-clockwise round the centre, with roundings that don't overlap");
     }
     return outline;
 }

@@ -2,9 +2,7 @@
 
 #include "engine/deform/outline.hpp"
 #include "engine/scene/component.hpp"
-#include "game/level/level.hpp"
-
-#include <memory>
+#include "game/level/sponge_types.hpp"
 
 namespace Engine {
 class Material;
@@ -37,13 +35,10 @@ public:
 
     Sponge(Engine::MeshRenderer& renderer, Engine::ModifierStack& stack, SpongeShadow& shadow);
 
-    /// The sponge's own material, which nothing else shows; see `MakeFoamMaterial`.
+    /// See `MakeFoamMaterial`. Materials are values, so there is no shared one besides the sponge's own.
     Engine::Material& Material() const;
-    /// Takes a copy.
     void SetMaterial(const Engine::Material& material);
-    const std::shared_ptr<Engine::Material>& SharedMaterial() const;
-    void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
-
+    /// The shadow is clear until it is given a colour.
     void SetShadowColor(Color color);
 
     /// Dents mesh and collider by the bulges as they are now.
@@ -52,21 +47,19 @@ public:
     const Engine::Outline& DeformedOutline() const;
 
     /// Show and hide the sponge with its shadow. Rays hit it either way.
-    void EnableMesh();
-    void DisableMesh();
+    void EnableMesh() { SetVisible(true); }
+    void DisableMesh() { SetVisible(false); }
 
 private:
+    void SetVisible(bool isVisible);
+
     Ref<Engine::MeshRenderer> _meshRenderer;
     Ref<Engine::ModifierStack> _stack;
     Ref<SpongeShadow> _shadow;
 };
 
 /// A sponge on the layer `Layers::Sponge`, with its modifier stack, collider and shadow, at the local
-/// position (0, `height`, 0). The table that takes its shadow lies just under it there.
+/// position (0, `height`, 0). At that height in the world it lies on the table that takes its shadow.
 Sponge& MakeSponge(GameObject& parent, const Sponge::Parameters& shape, float height = Sponge::RestHeight);
-
-/// A material of the foam shader. Set its texture "_ImageTexture" to a level's stamp, and its float
-/// "_Stamping" to 1, to print that picture on the sponge from above.
-std::shared_ptr<Engine::Material> MakeFoamMaterial(const Level::SpongeMaterial& foam);
 
 } // namespace Gameplay
