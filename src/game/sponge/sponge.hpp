@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/deform/outline.hpp"
 #include "engine/scene/component.hpp"
 #include "game/level/sponge_types.hpp"

@@ -1,0 +1,117 @@
+#include "game/level/level_files.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/fatal_error.hpp"
+#include "engine/render/texture.hpp"
+#include "game/level/level_json.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Gameplay::LevelFiles {
+namespace {
+
+namespace Resources = Engine::Resources;
+
+constexpr const char* Root = "levels";
+constexpr const char* Catalog = "levels/levels.json";
+constexpr const char* LevelFile = "level.json";
+constexpr const char* StampFile = "stamp.svg";
+constexpr const char* TargetFile = "target.svg";
+
+std::string AssetOf(const std::string& folder, const char* file) {
+    if (!IsFolderName(folder)) {
+        throw Engine::FatalError("\"" + folder + "\" is no level name: use letters, digits, '_' and '-'");
+    }
+    return fmt::format("{}/{}/{}", Root, folder, file);
+}
+
+std::string IfPresent(const std::string& asset) {
+    return Resources::Exists(asset) ? asset : "";
+}
+
+void Replace(const std::string& asset, std::string_view text) {
+    const std::filesystem::path file = Resources::Path(asset);
+    const std::filesystem::path draft = file.string() + ".tmp";
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (std::ofstream(draft, std::ios::binary).write(text.data(), std::ssize(text)).flush()) {
+        std::filesystem::rename(draft, file, error);
+        if (!error) {
+            return;
+        }
+    }
+    throw Engine::FatalError(file.string() + ": can't be written");
+}
+
+void ReplacePicture(const std::string& asset, std::string_view svg) {
+    Replace(asset, svg);
+    Engine::Texture::Reload(asset);
+}
+
+void CopyPicture(const std::string& from, const std::string& to) {
+    if (!from.empty() && from != to) {
+        ReplacePicture(to, Resources::LoadText(from));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> LoadCatalog() {
+    std::vector<std::string> folders;
+    for (const Engine::JsonReader& entry : Resources::LoadJson(Catalog).Items()) {
+        folders.push_back(entry.As<std::string>());
+        if (!IsFolderName(folders.back())) {
+            entry.Fail("is not the name of a level's folder");
+        }
+    }
+    return folders;
+}
+
+void SaveCatalog(const std::vector<std::string>& folders) {
+    Replace(Catalog, Engine::Json(folders).dump(2) + "\n");
+}
+
+std::vector<std::string> Folders() {
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Path(Root))) {
+        const std::string name = entry.path().filename();
+        if (IsFolderName(name) && Resources::Exists(AssetOf(name, LevelFile))) {
+            folders.push_back(name);
+        }
+    }
+    std::ranges::sort(folders);
+    return folders;
+}
+
+bool IsFolderName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+Level::Parameters Load(const std::string& folder) {
+    Level::Parameters level = LevelJson::Read(Resources::LoadJson(AssetOf(folder, LevelFile)));
+    level.stamp = IfPresent(AssetOf(folder, StampFile));
+    level.target = IfPresent(AssetOf(folder, TargetFile));
+    return level;
+}
+
+void Save(const std::string& folder, const Level::Parameters& level) {
+    const std::string asset = AssetOf(folder, LevelFile);
+    const std::string text = LevelJson::Write(level);
+    // A level that could not be loaded again must not replace one that can.
+    LevelJson::Read(Engine::JsonReader::FromText(text, asset));
+    CopyPicture(level.stamp, AssetOf(folder, StampFile));
+    CopyPicture(level.target, AssetOf(folder, TargetFile));
+    Replace(asset, text);
+}
+
+std::string SaveTarget(const std::string& folder, std::string_view svg) {
+    const std::string asset = AssetOf(folder, TargetFile);
+    ReplacePicture(asset, svg);
+    return asset;
+}
+
+} // namespace Gameplay::LevelFiles
