@@ -56,3 +56,20 @@ float Highlight(vec3 normal, vec3 world, float gloss) {
     float lobe = facing / (sharpness - sharpness * facing + facing);
     return lobe * lobe * gloss * 0.7;
 }
+
+// The signed distance from a rounded box about the origin.
+float RoundedBoxDistance(vec2 point, vec2 halfSize, float radius) {
+    vec2 beyond = abs(point) - halfSize + radius;
+    return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+}
+
+// Cuts a premultiplied colour to a shape of the UI. box: the point from the centre, and half the size.
+// edge: the corner radius and the edge's width. trim: the outline's width (0 fills) and the lip's height.
+vec4 RoundedShape(vec4 color, vec4 box, vec2 edge, vec2 trim) {
+    float sharpness = 1.0 / edge.y;
+    float depth = 0.5 - RoundedBoxDistance(box.xy, box.zw, edge.x) * sharpness;
+    float cover = smoothstep(0.0, 1.0, depth) - sign(trim.x) * clamp(depth - trim.x * sharpness, 0.0, 1.0);
+    vec2 raised = vec2(box.x, min(box.y - trim.y, 0.0));
+    float lip = sign(trim.y) * clamp(0.5 + RoundedBoxDistance(raised, box.zw, edge.x) * sharpness, 0.0, 1.0);
+    return color * vec4(1.0 - lip * vec3(0.14, 0.21, 0.27), 1.0) * cover;
+}

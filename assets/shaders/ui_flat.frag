@@ -1,0 +1,5 @@
+in vec4 vColor;
+
+void main() {
+    fragColor = vColor;
+}
