@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 
 #include <fmt/format.h>
+#include <unicode/locid.h>
 
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,20 @@ std::int32_t ToInt32(std::int64_t value) {
         throw std::overflow_error(fmt::format("{} does not fit a 32-bit integer", value));
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::string CurrentCulture() {
+    const icu::Locale& locale = icu::Locale::getDefault();
+    return fmt::format("{}-{}", locale.getLanguage(), locale.getCountry());
+}
+
+std::string ToDottedString(int value, std::string_view culture) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (auto place = std::ssize(text) - 3; place > firstDigit; place -= 3) {
+        text.insert(place, culture == "en-US" ? "," : ".");
+    }
+    return text;
 }
 
 std::string ToRoman(int number) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Extensions {
 
@@ -24,6 +25,12 @@ constexpr float ToSingle(double value) {
 
 /// Throws when the value does not fit.
 std::int32_t ToInt32(std::int64_t value);
+
+/// The user's language and region, such as "en-US".
+std::string CurrentCulture();
+
+/// In groups of three digits: "1,234,567" for "en-US", and "1.234.567" everywhere else.
+std::string ToDottedString(int value, std::string_view culture = CurrentCulture());
 
 /// Empty for 0; throws outside 0..3999.
 std::string ToRoman(int number);

@@ -78,6 +78,10 @@ bool In(std::string_view value, std::initializer_list<std::string_view> stringVa
         stringValues, [&](std::string_view other) { return collator->equals(Decode(value), Decode(other)); });
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return Decode(a).caseCompare(Decode(b), U_FOLD_CASE_DEFAULT) == 0;
+}
+
 std::string ReplaceUntilChar(std::string_view text, std::string_view stop, std::string_view replacement) {
     const std::size_t found = text.find(stop);
     if (found == 0 || found == text.npos || RemoveSpaces(text).empty()) {

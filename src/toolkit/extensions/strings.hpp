@@ -24,6 +24,8 @@ std::string Right(std::string_view value, int length);
 /// Whether one of `stringValues` reads the same. Case matters; how an accent is encoded does not.
 bool In(std::string_view value, std::initializer_list<std::string_view> stringValues);
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 /// Puts `replacement` in place of all up to and including the character at which `stop` is found. A blank
 /// text, and one that lacks `stop` or begins with it, stays as it is.
 std::string ReplaceUntilChar(std::string_view text, std::string_view stop, std::string_view replacement);
