@@ -54,8 +54,9 @@ void Require(std::string_view argument, const char* message) {
 std::string Encrypt(std::string_view stringToEncrypt, std::string_view key) {
     Require(stringToEncrypt, "An empty string value cannot be encrypted.");
     Require(key, "Cannot encrypt using an empty key. Please supply an encryption key.");
-    const Bytes cipher = Transform({stringToEncrypt.begin(), stringToEncrypt.end()}, key, EVP_PKEY_encrypt_init,
-                                   EVP_PKEY_encrypt, "The text is too long to be encrypted.");
+    const Bytes cipher =
+        Transform({stringToEncrypt.begin(), stringToEncrypt.end()}, key, EVP_PKEY_encrypt_init,
+                  EVP_PKEY_encrypt, "The text is too long to be encrypted.");
     return fmt::format("{:02X}", fmt::join(cipher, "-"));
 }
 

@@ -26,7 +26,9 @@ public:
     Engine::CanvasGroup& CanvasGroup();
 
     const Strategy& AnimationStrategy() const { return _animationStrategy; }
-    void SetAnimationStrategy(Strategy animationStrategy) { _animationStrategy = std::move(animationStrategy); }
+    void SetAnimationStrategy(Strategy animationStrategy) {
+        _animationStrategy = std::move(animationStrategy);
+    }
 
     /// For the popup's own buttons: asks its manager to close it, and does nothing when it has none.
     void Close(bool closeImmediately);

@@ -25,7 +25,8 @@ constexpr unsigned KeyBits = 2048;
 fs::path PathOf(std::string_view name) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
     SHA256(reinterpret_cast<const unsigned char*>(name.data()), name.size(), digest.data());
-    return Engine::App::Current().Settings().dataFolder / "keys" / fmt::format("{:02x}.pem", fmt::join(digest, ""));
+    return Engine::App::Current().Settings().dataFolder / "keys" /
+           fmt::format("{:02x}.pem", fmt::join(digest, ""));
 }
 
 void Create(const fs::path& path) {
@@ -36,7 +37,8 @@ void Create(const fs::path& path) {
     std::string draft = path.string() + ".XXXXXX";
     const File file(fdopen(mkstemp(draft.data()), "w"), std::fclose);
     const KeyPair pair(EVP_RSA_gen(KeyBits), EVP_PKEY_free);
-    if (!file || !pair || !PEM_write_PrivateKey(file.get(), pair.get(), nullptr, nullptr, 0, nullptr, nullptr) ||
+    if (!file || !pair ||
+        !PEM_write_PrivateKey(file.get(), pair.get(), nullptr, nullptr, 0, nullptr, nullptr) ||
         std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
         fs::remove(draft);
         throw std::runtime_error("Can't write the key pair " + path.string());
@@ -46,7 +48,8 @@ void Create(const fs::path& path) {
 
 KeyPair Read(const fs::path& path) {
     const File file(std::fopen(path.c_str(), "r"), std::fclose);
-    const KeyPair pair(file ? PEM_read_PrivateKey(file.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    const KeyPair pair(file ? PEM_read_PrivateKey(file.get(), nullptr, nullptr, nullptr) : nullptr,
+                       EVP_PKEY_free);
     if (!pair) {
         throw std::runtime_error("Can't read the key pair " + path.string());
     }

@@ -16,15 +16,17 @@ constexpr float VelocityIterations = 8;
 } // namespace
 
 std::array<Vec3, 8> GetBoxColliderVertexPoints(const Engine::BoxCollider& boxCollider) {
-    std::array<Vec3, 8> corners{{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1},
-                                 {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}};
+    std::array<Vec3, 8> corners{
+        {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}};
     for (Vec3& corner : corners) {
-        corner = boxCollider.Object().TransformPoint(boxCollider.Center() + corner * boxCollider.Size() / 2.0f);
+        corner =
+            boxCollider.Object().TransformPoint(boxCollider.Center() + corner * boxCollider.Size() / 2.0f);
     }
     return corners;
 }
 
-std::vector<Vec2> GetTrajectoryPoints(Vec2 startPosition, Vec2 velocity, int stepCount, float timeBetweenSteps) {
+std::vector<Vec2> GetTrajectoryPoints(Vec2 startPosition, Vec2 velocity, int stepCount,
+                                      float timeBetweenSteps) {
     std::vector<Vec2> points;
     for (int step = 0; step < stepCount; ++step) {
         const float time = static_cast<float>(step) * timeBetweenSteps;
@@ -40,7 +42,8 @@ Vec3 GetTravelVelocity(Vec3 startPoint, Vec3 endPoint, float degree) {
     if (!(drop > 0)) {
         throw std::domain_error("No throw at this angle reaches the end point");
     }
-    const float speed = std::sqrt(0.5f * glm::length(Gravity) * distance * distance / drop) / std::cos(elevation);
+    const float speed =
+        std::sqrt(0.5f * glm::length(Gravity) * distance * distance / drop) / std::cos(elevation);
     const float bearing = LumoMathf::Angle(Engine::Axis::Forward, endPoint - startPoint);
     return Engine::Euler({0, endPoint.x > startPoint.x ? bearing : -bearing, 0}) *
            Vec3(0, speed * std::sin(elevation), speed * std::cos(elevation));

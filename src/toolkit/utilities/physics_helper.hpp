@@ -24,9 +24,11 @@ struct Rigidbody2D {
 std::array<Vec3, 8> GetBoxColliderVertexPoints(const Engine::BoxCollider& boxCollider);
 
 /// The first point is the start.
-std::vector<Vec2> GetTrajectoryPoints(Vec2 startPosition, Vec2 velocity, int stepCount, float timeBetweenSteps);
+std::vector<Vec2> GetTrajectoryPoints(Vec2 startPosition, Vec2 velocity, int stepCount,
+                                      float timeBetweenSteps);
 
-/// The velocity for a throw from start to end that rises at `degree`. Throws when the end is too high for that.
+/// The velocity for a throw from start to end that rises at `degree`. Throws when the end is too high for
+/// that.
 Vec3 GetTravelVelocity(Vec3 startPoint, Vec3 endPoint, float degree);
 
 /// Where a body will be after each of the next `steps` eighths of a fixed step.

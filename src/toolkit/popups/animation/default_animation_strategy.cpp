@@ -5,12 +5,12 @@
 namespace LumoGames::PopupSystem::Scripts::AnimationStrategy {
 
 void DefaultAnimationStrategy::PerformOpenAnimation(Popup& popup, Action onOpenAnimationEnded) const {
-popup.Object().SetLocalScale(Vec3(0));
-popup.Object().TweenScale(1, _openAnimDuration).OnComplete(std::move(onOpenAnimationEnded));
+    popup.Object().SetLocalScale(Vec3(0));
+    popup.Object().TweenScale(1, _openAnimDuration).OnComplete(std::move(onOpenAnimationEnded));
 }
 
 void DefaultAnimationStrategy::PerformCloseAnimation(Popup& popup, Action onCloseAnimationEnded) const {
-popup.Object().TweenScale(0, _closeAnimDuration).OnComplete(std::move(onCloseAnimationEnded));
+    popup.Object().TweenScale(0, _closeAnimDuration).OnComplete(std::move(onCloseAnimationEnded));
 }
 
 } // namespace LumoGames::PopupSystem::Scripts::AnimationStrategy

@@ -5,11 +5,11 @@
 namespace LumoGames::PopupSystem::Scripts::AnimationStrategy {
 
 void InstantPopupAnimation::PerformOpenAnimation(Popup& /*popup*/, Action onOpenAnimationEnded) const {
-Extensions::SafeInvoke(onOpenAnimationEnded);
+    Extensions::SafeInvoke(onOpenAnimationEnded);
 }
 
 void InstantPopupAnimation::PerformCloseAnimation(Popup& /*popup*/, Action onCloseAnimationEnded) const {
-Extensions::SafeInvoke(onCloseAnimationEnded);
+    Extensions::SafeInvoke(onCloseAnimationEnded);
 }
 
 } // namespace LumoGames::PopupSystem::Scripts::AnimationStrategy

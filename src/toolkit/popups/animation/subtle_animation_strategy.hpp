@@ -4,10 +4,14 @@
 
 namespace LumoGames::PopupSystem::Scripts::AnimationStrategy {
 
-/// Rises into its place as it fades in, and fades out where it is. It comes from and goes to `destinationScale`.
+/// Rises into its place as it fades in, and fades out where it is. It comes from and goes to
+/// `destinationScale`.
 class SubtleAnimationStrategy final : public IAnimationStrategy {
 public:
-    SubtleAnimationStrategy(float openAnimDuration, float closeAnimDuration, float destinationScale) : _openAnimDuration(openAnimDuration), _closeAnimDuration(closeAnimDuration), _destinationScale(destinationScale) {}
+    SubtleAnimationStrategy(float openAnimDuration, float closeAnimDuration, float destinationScale)
+        : _openAnimDuration(openAnimDuration),
+          _closeAnimDuration(closeAnimDuration),
+          _destinationScale(destinationScale) {}
 
     void PerformOpenAnimation(Popup& popup, Action onOpenAnimationEnded) const override;
     void PerformCloseAnimation(Popup& popup, Action onCloseAnimationEnded) const override;

@@ -1,8 +1,7 @@
 #include "toolkit/popups/background/default_background.hpp"
 
 #include "toolkit/extensions/callbacks.hpp"
-
-#include "engine/ui/image.hpp"
+#include "toolkit/kit/widgets.hpp"
 
 namespace LumoGames::PopupSystem::Scripts::Background {
 
@@ -22,7 +21,8 @@ void DefaultBackground::Clear() {
 void DefaultBackground::Open(Action closeCallback, Action onOpened) {
     SetCloseCallback(std::move(closeCallback));
     Setup();
-    _backgroundImage->TweenFade(_fade.destinationAlphaValue, _fade.openAnimDuration).OnComplete(std::move(onOpened));
+    _backgroundImage->TweenFade(_fade.destinationAlphaValue, _fade.openAnimDuration)
+        .OnComplete(std::move(onOpened));
 }
 
 void DefaultBackground::Close(Action onClosed) {
@@ -34,10 +34,9 @@ void DefaultBackground::Close(Action onClosed) {
 }
 
 BackgroundItem& MakeDefaultBackground(GameObject& parent) {
-    RectTransform& rect = AddRect(parent, "backdrop");
-    auto& image = rect.Add<Engine::Image>(Engine::Colors::Clear);
-    image.SetRaycastTarget(true);
-    return rect.Add<DefaultBackground>(image);
+    Engine::Image& dimmer = Kit::MakeDimmer(parent);
+    dimmer.SetAlpha(0);
+    return dimmer.Object().Add<DefaultBackground>(dimmer);
 }
 
 } // namespace LumoGames::PopupSystem::Scripts::Background
