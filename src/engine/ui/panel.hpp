@@ -11,8 +11,6 @@ class PanelManager;
 struct PanelOptions {
     /// Opening a panel closes the others of its group; one without a group stands alone.
     std::string group;
-    /// Opened by `PanelManager::OnLevelStart`.
-    bool opensAtStart = false;
 };
 
 /// A screen, or a part of one, that is open while its object is active. It starts closed.

@@ -4,9 +4,7 @@ namespace Engine {
 
 void PanelManager::OnLevelStart() {
     for (const Ref<Panel>& panel : std::vector(_panels)) {
-        if (panel && panel->_options.opensAtStart) {
-            panel->Open();
-        } else if (panel) {
+        if (panel) {
             panel->InitializeOnce();
         }
     }

@@ -11,7 +11,7 @@ namespace Engine {
 /// Knows the panels of a scene by their classes, so that they can open each other.
 class PanelManager final : public Component {
 public:
-    /// Initialises every panel, and opens those that are open from the start.
+    /// Initialises every panel.
     void OnLevelStart();
 
     /// The first panel that is a `T`; throws when there is none.

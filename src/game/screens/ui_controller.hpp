@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/screens/ui_controller_base.hpp"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Gameplay {
+class GameplayController;
+class LevelsManager;
+class LevelTextArea;
+} // namespace Gameplay
+
+namespace UI {
+
+class TargetShapePanel;
+
+/// The root of the in-level UI: it is set up for every level, and its buttons drive the level controller.
+class UIController final : public UIControllerBase {
+public:
+    UIController(Engine::Canvas& mainUiCanvas, UI::BandsPanel& bandsPanel,
+                 Gameplay::LevelTextArea& levelTextArea, TargetShapePanel& targetShapePanel,
+                 Gameplay::LevelsManager& levelsManager);
+
+    /// The level controller is made after the HUD, which it drives.
+    void Construct(Gameplay::GameplayController& gameplayController);
+
+    void Initialize(Gameplay::GameMode gameMode, int bandsCount, const Engine::Sprite& levelTargetSprite);
+    void ChangeBandAmount(int amount) { IncreaseBandAmount(amount); }
+
+    void OnRestartButtonPressed();
+    void OnNextLevelButtonPressed();
+    void OnPreviousButtonPressed();
+    void OnUndoButtonPressed();
+
+    void InverseUIVisiblity();
+
+private:
+    void RestartAtNewIndex();
+
+    Ref<Engine::Canvas> _mainUiCanvas;
+    Ref<Gameplay::LevelTextArea> _levelTextArea;
+    Ref<TargetShapePanel> _targetShapePanel;
+    Ref<Gameplay::LevelsManager> _levelsManager;
+    Ref<Gameplay::GameplayController> _gameplayController;
+};
+
+} // namespace UI
