@@ -101,6 +101,12 @@ void TweenPlayer::Update() {
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive() || tween->isPart; });
 }
 
+void TweenPlayer::Clear() {
+    for (const auto& tween : std::exchange(_tweens, {})) {
+        *tween = {};
+    }
+}
+
 std::vector<std::shared_ptr<TweenState>> TweenPlayer::OwnedBy(const Owner& owner) const {
     const Lifetime lifetime = owner.GetLifetime();
     std::vector<std::shared_ptr<TweenState>> owned;

@@ -52,7 +52,7 @@ class TweenPlayer final {
 public:
     void Add(std::shared_ptr<TweenState> tween);
     void Update();
-    void Clear() { _tweens.clear(); }
+    void Clear();
 
     std::vector<std::shared_ptr<TweenState>> OwnedBy(const Owner& owner) const;
     int Count() const { return static_cast<int>(_tweens.size()); }

@@ -161,6 +161,7 @@ private:
     ::NodeType _nodeType = ::NodeType::Form;
     int _zOffset = 0;
     bool _isInitialized = false;
+    bool _wasStretched = false;
     bool _isPerfect = false;
     bool _attached = false;
 };

@@ -80,7 +80,6 @@ public:
     void SetZOffsetStep(int step);
 
 private:
-    void Awake() override;
     void Update() override;
 
     std::vector<Ref<Band>> BandsCrossing(const Band& band) const;
@@ -88,7 +87,6 @@ private:
 
     Ref<Core::Controllers::SoundController> _soundController;
     Ref<Core::Controllers::VibrationController> _vibrationController;
-    Ref<Squeezer> _squeezer;
     Ref<Band> _currentBand;
     std::vector<Ref<Band>> _previousBands;
     std::vector<std::pair<NodesPair, int>> _bandsZOffsets;
