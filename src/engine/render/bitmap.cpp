@@ -113,4 +113,26 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+void Bitmap::FlipRows() {
+    for (int y = 0; y < size.y / 2 && size.x > 0; ++y) {
+        std::swap_ranges(&At(0, y), &At(0, y) + size.x, &At(0, size.y - 1 - y));
+    }
+}
+
+void Bitmap::Premultiply() {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a != 255) {
+            pixel = Pixel((glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a);
+        }
+    }
+}
+
+void Bitmap::Unpremultiply() {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a != 255 && pixel.a != 0) {
+            pixel = Pixel(glm::min(glm::ivec3(pixel) * 255 / int(pixel.a), 255), pixel.a);
+        }
+    }
+}
+
 } // namespace Engine

@@ -26,6 +26,11 @@ struct Bitmap {
     /// Makes the folder if need be. Throws when the file can't be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// To and from the form in which the graphics device holds pictures.
+    void FlipRows();
+    void Premultiply();
+    void Unpremultiply();
+
     /// From the top left.
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     Pixel At(int x, int y) const { return pixels[y * size.x + x]; }

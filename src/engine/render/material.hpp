@@ -80,6 +80,7 @@ public:
     int GetInt(std::string_view name) const { return Get(name, 0); }
     Vec4 GetVector(std::string_view name) const { return Get(name, Vec4(0)); }
     Color GetColor(std::string_view name) const { return Get(name, Colors::White); }
+    Mat4 GetMatrix(std::string_view name) const { return Get(name, Mat4(0)); }
     TexturePtr GetTexture(std::string_view name) const { return Get(name, TexturePtr()); }
 
     explicit operator bool() const { return !_shader.empty(); }

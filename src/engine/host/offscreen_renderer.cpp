@@ -1,0 +1,42 @@
+#include "engine/host/offscreen_renderer.hpp"
+
+#include "engine/host/app.hpp"
+#include "engine/render/gl/frame_renderer.hpp"
+#include "engine/render/gl/gl_window.hpp"
+
+namespace Engine {
+
+struct OffscreenRenderer::Device {
+    ~Device() { window.MakeCurrent(); }
+
+    const RenderTarget& DrawScreen() { return renderer.DrawScreen(App::Current().GetHost().ScreenSize()); }
+
+    GlWindow window;
+    FrameRenderer renderer;
+};
+
+OffscreenRenderer::OffscreenRenderer() = default;
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+void OffscreenRenderer::DrawFrame() {
+    GetDevice().DrawScreen();
+    glFinish();
+}
+
+Bitmap OffscreenRenderer::CaptureScreen() {
+    return GetDevice().DrawScreen().Read();
+}
+
+Bitmap OffscreenRenderer::Capture(const Camera& camera, IVec2 size) {
+    return GetDevice().renderer.DrawCamera(camera, size).Read();
+}
+
+OffscreenRenderer::Device& OffscreenRenderer::GetDevice() {
+    if (!_device) {
+        _device = std::make_unique<Device>();
+    }
+    _device->window.MakeCurrent();
+    return *_device;
+}
+
+} // namespace Engine

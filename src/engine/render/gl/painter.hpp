@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/device_cache.hpp"
+#include "engine/render/gl/device_mesh.hpp"
+#include "engine/render/gl/device_texture.hpp"
+#include "engine/render/gl/shader_program.hpp"
+#include "engine/render/material.hpp"
+
+namespace Engine {
+
+/// From where meshes are seen.
+struct Viewpoint {
+    Mat4 worldToView{1};
+    Mat4 projection{1};
+    Vec3 position{0};
+    Vec2 screenSize{1};
+};
+
+/// Draws meshes with materials into whatever is bound, and keeps what the device needs for that.
+class Painter final {
+public:
+    /// Wipes the colour, if one is given, and the depth.
+    void Clear(std::optional<Color> color);
+
+    /// `state` stands in for the material's own.
+    void Draw(const Viewpoint& viewpoint, const MeshPtr& mesh, IndexRange range, const Material& material,
+              const RenderState& state, const Mat4& localToWorld);
+
+    /// Frees the device's copies of the meshes and textures that are gone.
+    void FreeDropped();
+
+private:
+    void BindTexture(GLint location, int unit, const TexturePtr& texture);
+
+    std::map<std::string, ShaderProgram> _programs;
+    DeviceCache<Mesh, DeviceMesh> _meshes;
+    DeviceCache<Texture, DeviceTexture> _textures;
+    TexturePtr _white = Texture::FromBitmap(Bitmap({1, 1}, Colors::White), {.mipmaps = false});
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/gl/gl_name.hpp"
+
+namespace Engine {
+
+/// A picture on the graphics device that can be drawn into.
+class RenderTarget final {
+public:
+    enum class Kind {
+        /// Colour only, one sample a pixel.
+        Flat,
+        /// With depth, and with four samples a pixel where the device has them.
+        Multisampled,
+    };
+
+    RenderTarget(Kind kind, IVec2 size);
+
+    IVec2 Size() const { return _size; }
+    /// Makes it what is drawn into, all of it.
+    void Bind() const;
+
+    void ResolveInto(const RenderTarget& flat) const { CopyTo(flat._framebuffer); }
+    void CopyToWindow() const { CopyTo(0); }
+    /// Of a flat target.
+    Bitmap Read() const;
+
+private:
+    void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples);
+    void CopyTo(GLuint framebuffer) const;
+
+    IVec2 _size;
+    GlFramebuffer _framebuffer;
+    GlRenderbuffer _color;
+    GlRenderbuffer _depth;
+};
+
+} // namespace Engine
