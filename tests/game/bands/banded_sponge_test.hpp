@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/bands/band.hpp"
+#include "game/bands/band_material.hpp"
+#include "game/bands/sponge_band_animation.hpp"
+#include "game/sponge/sponge.hpp"
+#include "game/sponge/sponges_settings.hpp"
+#include "game/sponge/squeezer.hpp"
+#include "support/app_test.hpp"
+
+/// A round sponge with its squeezer, ready for bands.
+class BandedSpongeTest : public AppTest {
+protected:
+    static constexpr float SqueezeFactor = 0.6f;
+    static constexpr float AttachDuration = 0.5f;
+
+    BandedSpongeTest() { squeezer.Initialize({.squeezeFactor = SqueezeFactor}); }
+
+    static Vec3 OnPlane(float x, float z) { return {x, Gameplay::NodeHeight, z}; }
+
+    /// Gives a band that has been attached between the two points its animation, which is not playing yet.
+    SpongeBandAnimation& Animate(Band& band, Vec3 from, Vec3 to) {
+        band.SetAnimation(std::make_shared<SpongeBandAnimation>(
+            band, squeezer.Squeeze(from, to, true), squeezer, Engine::Curve(), from, to, AttachDuration, nullptr,
+            [this](ISpongeAnimation&) { ++attachedBands; }));
+        return *band.SBAnimation();
+    }
+
+    GameObject& root = GameObject::Create("Root");
+    Gameplay::Sponge& sponge = Gameplay::MakeSponge(
+        root, Gameplay::SpongesSettings::Instance().GetSpongeParameters(Gameplay::Sponges::SpongeTypes::Circle));
+    Squeezer& squeezer = root.Add<Squeezer>();
+    const Engine::Material rubber = Gameplay::MakeBandMaterial({});
+    int attachedBands = 0;
+};
