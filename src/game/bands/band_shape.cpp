@@ -62,7 +62,8 @@ TubePoint Wrapped(const BandShape& shape, float side, float along) {
     // A band whose line misses the sponge has no width and nothing to show.
     const float radius = std::min(RestRadius, halfWidth);
     const Vec2 half = Vec2(halfWidth, glm::length(shape.toTop)) + radius * Lerp(0.8f, 0.35f, shape.bend);
-    const float turnWidth = std::min(half.x, half.y * Lerp(1.0f, 0.8f, shape.bend));
+    // The sponge's rounded rim is squeezed along with the rest of it.
+    const float turnWidth = std::min(half.x, Lerp(half.y, 0.15f + half.x * 0.2f, shape.bend));
     const Vec2 point = OnHalfLoop(half.x - turnWidth, {turnWidth, half.y}, along);
     const float exposure = 1 - glm::smoothstep(Tip - 0.1f, Tip + 0.05f, along);
     return {shape.center + Normalized(shape.toEnd) * (side * point.x) + Normalized(shape.toTop) * point.y,

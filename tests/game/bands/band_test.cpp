@@ -39,7 +39,8 @@ protected:
             const auto foam = Physics::Raycast({point.position - inwards, inwards}, Layers::Sponge);
             const auto below = Physics::Raycast({point.position + Axis::Up, -Axis::Up}, Layers::Sponge);
             ASSERT_TRUE(foam);
-            const float gap = std::min(std::abs(foam->distance - 1), below ? std::abs(below->distance - 1) : 1);
+            const float gap =
+                std::min(std::abs(foam->distance - 1), below ? std::abs(below->distance - 1) : 1);
             EXPECT_LT(gap, point.radius) << "at x = " << point.position.x;
         }
     }

@@ -21,14 +21,15 @@ protected:
     /// Gives a band that has been attached between the two points its animation, which is not playing yet.
     SpongeBandAnimation& Animate(Band& band, Vec3 from, Vec3 to) {
         band.SetAnimation(std::make_shared<SpongeBandAnimation>(
-            band, squeezer.Squeeze(from, to, true), squeezer, Engine::Curve(), from, to, AttachDuration, nullptr,
-            [this](ISpongeAnimation&) { ++attachedBands; }));
+            band, squeezer.Squeeze(from, to, true), squeezer, Engine::Curve(), from, to, AttachDuration,
+            nullptr, [this](ISpongeAnimation&) { ++attachedBands; }));
         return *band.SBAnimation();
     }
 
     GameObject& root = GameObject::Create("Root");
     Gameplay::Sponge& sponge = Gameplay::MakeSponge(
-        root, Gameplay::SpongesSettings::Instance().GetSpongeParameters(Gameplay::Sponges::SpongeTypes::Circle));
+        root,
+        Gameplay::SpongesSettings::Instance().GetSpongeParameters(Gameplay::Sponges::SpongeTypes::Circle));
     Squeezer& squeezer = root.Add<Squeezer>();
     const Engine::Material rubber = Gameplay::MakeBandMaterial({});
     int attachedBands = 0;
