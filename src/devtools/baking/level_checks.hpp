@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/level/level.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Baking {
+
+/// Everything that would make a level unfair or ugly, a sentence each; empty for a good level.
+/// Bands are counted from 1.
+std::vector<std::string> CheckLevel(const Level::Parameters& level);
+
+} // namespace Baking
