@@ -131,7 +131,7 @@ void EventSystem::Press() {
 
 void EventSystem::Move() {
     if (!_isDragging) {
-        if (glm::distance(_pointer.position, _pointer.pressPosition) < DragThreshold * UiScale()) {
+        if (!HasStrayed()) {
             return;
         }
         _isDragging = true;
@@ -143,8 +143,7 @@ void EventSystem::Move() {
 
 void EventSystem::Release() {
     const Ref<GameObject> pressed = _pressed;
-    const bool isClick =
-        pressed && PressTarget(Touched(CollectShownGraphics(), _pointer.position)) == pressed.Get();
+    const bool isClick = pressed && IsStillPressed();
     EndPress();
     if (isClick) {
         Send(pressed, &IPointerClickHandler::OnPointerClick, _pointer);
@@ -152,6 +151,17 @@ void EventSystem::Release() {
     if (const Ref<GameObject> dragged = std::exchange(_dragged, nullptr); _isDragging) {
         Send(dragged, &IDragHandler::OnEndDrag, _pointer);
     }
+}
+
+bool EventSystem::IsStillPressed() const {
+    const std::vector<ShownGraphic> shown = CollectShownGraphics();
+    const auto reaches = [&](Vec2 pixel) { return PressTarget(Touched(shown, pixel)) == _pressed.Get(); };
+    // A button that squashes may have shrunk away from a finger that rests on its rim.
+    return reaches(_pointer.position) || (!HasStrayed() && reaches(_pressed->Rect().ScreenArea().Center()));
+}
+
+bool EventSystem::HasStrayed() const {
+    return glm::distance(_pointer.position, _pointer.pressPosition) >= DragThreshold * UiScale();
 }
 
 void EventSystem::EndPress() {

@@ -36,6 +36,8 @@ private:
     void Move();
     void Release();
     void EndPress();
+    bool IsStillPressed() const;
+    bool HasStrayed() const;
 
     PointerEventData _pointer;
     Ref<GameObject> _pressed;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace UI {
+
+/// Makes its object spring to full size each time that it is shown.
+class PopInAnimation final : public Engine::Component {
+public:
+    explicit PopInAnimation(float fromScale, float delay = 0) : _fromScale(fromScale), _delay(delay) {}
+
+private:
+    void OnEnable() override {
+        Object().SetLocalScale(Vec3(_fromScale));
+        _tween = Object().TweenScale(1, 0.3f).With(Ease::OutBack).Delay(_delay);
+    }
+    void OnDisable() override { _tween.Kill(); }
+
+    float _fromScale;
+    float _delay;
+    Engine::Tween _tween;
+};
+
+} // namespace UI

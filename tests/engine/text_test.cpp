@@ -1,0 +1,90 @@
+#include "engine/text/text.hpp"
+
+#include "engine/text/localized_text.hpp"
+#include "support/app_test.hpp"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+class Texts : public AppTest {
+protected:
+    static Text& Make(const std::string& text, Vec2 size) {
+        RectTransform& rect =
+            GameObject::Create("text").Add<RectTransform>().At(Anchor::Center, {0, 0}, size);
+        return rect.Add<Text>(text, TextStyle{.size = 50});
+    }
+
+    static std::vector<std::string> Lines(const std::string& text, float width) {
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : Make(text, {width, 1000}).Layout().lines) {
+            lines.push_back(line.text);
+        }
+        return lines;
+    }
+
+    /// Restarts with these files as the only locales.
+    void UseLocales(const std::map<std::string, std::string>& locales, const std::string& language) {
+        settings.assetsFolder = settings.dataFolder / "assets";
+        std::filesystem::create_directories(settings.assetsFolder / "locales");
+        for (const auto& [code, json] : locales) {
+            std::ofstream(settings.assetsFolder / "locales" / (code + ".json")) << json;
+        }
+        settings.language = language;
+        Restart();
+    }
+};
+
+TEST_F(Texts, LinesBreakWhereTheScriptAllows) {
+    EXPECT_THAT(Lines("squeeze the sponge\n\nnow", 400), ElementsAre("squeeze the", "sponge", "", "now"));
+    EXPECT_THAT(Lines("もう一度。はい", 210), ElementsAre("もう一", "度。はい"));
+    EXPECT_THAT(Lines("ลองอีกครั้ง", 180), ElementsAre("ลองอีก", "ครั้ง"));
+}
+
+TEST_F(Texts, ALongTextShrinksBeforeItOverflows) {
+    Text& text = Make("Level", {300, 60});
+    EXPECT_EQ(text.Layout().fontSize, 50);
+
+    text.SetText("Einstellungen");
+    EXPECT_LT(text.Layout().fontSize, 50);
+    EXPECT_FALSE(text.Layout().overflows);
+
+    text.Rect().SetSizeDelta({100, 60});
+    EXPECT_EQ(text.Layout().fontSize, 25);
+    EXPECT_TRUE(text.Layout().overflows);
+}
+
+TEST_F(Texts, EveryLanguageHasItsGlyphs) {
+    EXPECT_FALSE(Make("Größe ğİş ¿ção? Уровень\n关卡 レベル 레벨 ด่าน", {1, 1}).HasMissingGlyphs());
+    EXPECT_TRUE(Make("Level \U00013000", {1, 1}).HasMissingGlyphs());
+}
+
+TEST_F(Texts, ALabelFollowsTheLanguageAndFallsBackToEnglish) {
+    UseLocales({{"en", R"({"unlock": "Level {LEVEL} of {0}", "ok": "OK"})"},
+                {"de", R"({"unlock": "{0}: Stufe {LEVEL}"})"}},
+               "de_AT");
+    Text& text = Make("", {1, 1});
+    auto& label = text.Object().Add<LocalizedText>("unlock");
+    label.SetParameter("LEVEL", 5);
+    label.SetParameter("0", "{0}");
+    EXPECT_EQ(text.GetText(), "{0}: Stufe 5");
+    EXPECT_EQ(Localization::Get("ok"), "OK");
+
+    text.Object().SetActive(false);
+    Localization::SetLanguage("en");
+    EXPECT_EQ(text.GetText(), "Level 5 of {0}");
+
+    EXPECT_EQ(Localization::Get("unheard_of"), "unheard_of");
+    EXPECT_TRUE(WasLogged("unheard_of"));
+}
+
+TEST_F(Texts, ACodeMeansTheNearestLanguage) {
+    for (const auto& [code, language] : std::map<std::string, std::string>{
+             {"pt_BR", "pt-BR"}, {"pt-PT", "pt"}, {"fr", "fr-FR"}, {"nl", "en"}, {"../ui/kit", "en"}}) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(Localization::Language(), language) << code;
+    }
+}
+
+} // namespace
