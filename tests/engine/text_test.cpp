@@ -39,6 +39,7 @@ protected:
 TEST_F(Texts, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(Lines("squeeze the sponge\n\nnow", 400), ElementsAre("squeeze the", "sponge", "", "now"));
     EXPECT_THAT(Lines("もう一度。はい", 210), ElementsAre("もう一", "度。はい"));
+    EXPECT_THAT(Lines("다시 시도하세요", 260), ElementsAre("다시", "시도하세요"));
     EXPECT_THAT(Lines("ลองอีกครั้ง", 180), ElementsAre("ลองอีก", "ครั้ง"));
 }
 

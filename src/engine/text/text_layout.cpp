@@ -5,6 +5,7 @@
 #include "engine/text/fonts.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
 namespace Engine {
@@ -40,6 +41,14 @@ TextLayout::Line Measure(std::string text) {
     return {std::move(text), width};
 }
 
+/// The standard rules allow a break there, but in a short label it reads as a mistake.
+bool IsInsideKoreanWord(UText* text, int offset) {
+    const auto isKorean = [](UChar32 character) {
+        return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES;
+    };
+    return isKorean(utext_char32At(text, offset)) && u_isalnum(utext_previous32From(text, offset));
+}
+
 std::vector<Word> SplitIntoWords(const std::string& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
@@ -47,9 +56,12 @@ std::vector<Word> SplitIntoWords(const std::string& text) {
     breaks.setText(source.getAlias(), status);
 
     std::vector<Word> words;
-    for (int begin = 0, end = breaks.next(); end != icu::BreakIterator::DONE;
-         begin = end, end = breaks.next()) {
+    for (int begin = 0, end = breaks.next(); end != icu::BreakIterator::DONE; end = breaks.next()) {
+        if (IsInsideKoreanWord(source.getAlias(), end)) {
+            continue;
+        }
         const std::string word = text.substr(begin, end - begin);
+        begin = end;
         const std::size_t length = word.find_last_not_of(" \n") + 1;
         words.push_back(
             {Measure(word.substr(0, length)), Measure(word.substr(length)), word.ends_with('\n')});

@@ -29,7 +29,7 @@ void LevelFailArea::Activate() {
 LevelFailArea& MakeLevelFailArea(GameObject& parent) {
     // Under the target card, so that the player can compare the sponge with it.
     RectTransform& banner = AddRect(parent, "level_fail").At(Anchor::Top, {0, -620}, {700, 150});
-    Kit::MakeCard(banner, Kit::Palette().coral);
+    Kit::MakeGlossyCard(banner, Kit::Palette().coral);
     banner.Add<PopInAnimation>(0.4f);
     Engine::LocalizedText& text = Kit::MakeLabel(AddRect(banner, "text").Stretch({40, 26, 40, 14}), "",
                                                  Kit::TitleText(Engine::Colors::White));

@@ -21,16 +21,10 @@ IconButton MakeIconButton(RectTransform& rect, const std::string& icon, Color ti
 TextButton MakeTextButton(RectTransform& rect, std::string term, Color color, const std::string& icon) {
     constexpr float margin = 36;
     constexpr float iconSize = 80;
-    Image& slab = MakeCard(rect, color);
+    Image& slab = MakeGlossyCard(rect, color);
     RectTransform& face = AddFace(rect);
     const Color ink = ReadableOn(color);
 
-    AddRect(face, "gloss")
-        .SetAnchors({0, 0.45f}, Anchor::TopRight)
-        .SetOffsets({10, 0}, {-10, -8})
-        .Add<Image>(Engine::Colors::White,
-                    Engine::ImageStyle{.radius = Sizes().radius - 8,
-                                       .gradient = Engine::Gradient{{1, 1, 1, 0.22f}, {1, 1, 1, 0}, true}});
     Image* glyph = nullptr;
     if (!icon.empty()) {
         glyph = &MakeIcon(AddRect(face, "icon").At(Anchor::Left, {margin + iconSize / 2, 0}, Vec2(iconSize)),

@@ -24,9 +24,9 @@ PopupFrame MakePopupFrame(GameObject& parent, const PopupOptions& options) {
     card.SetRaycastTarget(true);
 
     RectTransform& content = AddRect(frame, "content").Stretch(AroundContent);
-    Engine::Image& plate =
-        MakeCard(AddRect(frame, "title_plate").AcrossTop(-PlateHeight / 2 + 10, PlateHeight, PlateMargin),
-                 options.color);
+    Engine::Image& plate = MakeGlossyCard(
+        AddRect(frame, "title_plate").AcrossTop(-PlateHeight / 2 + 10, PlateHeight, PlateMargin),
+        options.color);
     Engine::LocalizedText& title = MakeLabel(AddFace(plate.Object()).Stretch({32, Sizes().lip + 14, 32, 14}),
                                              options.titleTerm, TitleText(ReadableOn(options.color)));
     return {frame, card, plate, title, options.hasCloseButton ? &MakeCloseButton(frame) : nullptr, content};

@@ -43,6 +43,17 @@ Image& MakeCard(RectTransform& rect, Color color) {
     return rect.Add<Image>(color, Raised(Sizes().radius));
 }
 
+Image& MakeGlossyCard(RectTransform& rect, Color color) {
+    constexpr float inset = 9;
+    const Engine::Gradient fade{.from = {1, 1, 1, 0.22f}, .to = {1, 1, 1, 0}, .vertical = true};
+    AddRect(rect, "gloss")
+        .SetAnchors(Anchor::Left, Anchor::TopRight)
+        .SetOffsets({inset, 0}, Vec2(-inset))
+        .Add<Image>(Engine::Colors::White,
+                    Engine::ImageStyle{.radius = Sizes().radius - inset, .gradient = fade});
+    return MakeCard(rect, color);
+}
+
 Image& MakeWell(RectTransform& rect, Color color) {
     return rect.Add<Image>(color, Engine::ImageStyle{.radius = Sizes().radius * 0.7f});
 }

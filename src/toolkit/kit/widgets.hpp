@@ -33,6 +33,8 @@ Engine::Image& MakeIcon(RectTransform& rect, const std::string& icon, Color tint
 
 /// A raised panel.
 Engine::Image& MakeCard(RectTransform& rect, Color color = Palette().cream);
+/// A raised panel in a strong colour, which catches the light.
+Engine::Image& MakeGlossyCard(RectTransform& rect, Color color);
 /// A flat hollow in a card.
 Engine::Image& MakeWell(RectTransform& rect, Color color = Palette().sand);
 /// A flat shape with round ends.
