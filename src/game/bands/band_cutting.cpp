@@ -14,7 +14,7 @@ constexpr float FadeDuration = 0.2f;
 constexpr int CrumbCount = 4;
 
 MeshPtr BuildCrumbMesh() {
-    constexpr float Radius = 0.085f;
+    constexpr float Radius = 0.1f;
     constexpr float Lift = 2.5f;
     const TubePoint line[] = {
         {{-0.11f, 0, 0}, Radius, Lift}, {{0, 0, 0.04f}, Radius, Lift}, {{0.11f, 0, 0}, Radius, Lift}};

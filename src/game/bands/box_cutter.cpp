@@ -29,8 +29,8 @@ BoxCutter& MakeBoxCutter(GameObject& parent) {
     GameObject& knife = parent.AddChild("BoxCutter");
     knife.SetActive(false);
     // Held as in a right hand: the handle is raised, and points the way that the knife comes from.
-    knife.SetLocalRotation(Euler({0, 45, 0}) * Euler({0, 0, 16}) * Euler({-12, 0, 0}));
-    Material material = Material::Lit(Colors::White, 0.55f);
+    knife.SetLocalRotation(Euler({0, 45, 0}) * Euler({0, 0, 22}) * Euler({8, 0, 0}));
+    Material material = Material::Lit(Colors::White, 0.5f);
     // The blade stays in sight over the foam that springs back and over the rubber that it cuts.
     material.state.depthOffset = 3.5f;
     knife.Add<MeshRenderer>(BuildBoxCutterMesh(), material);

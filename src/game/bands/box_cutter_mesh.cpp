@@ -74,6 +74,13 @@ void AddSlab(MeshData& mesh, const Slab& slab) {
     }
 }
 
+/// The line parts the knife from foam and tables of its own colours.
+void AddOutlinedSlab(MeshData& mesh, const Slab& slab) {
+    constexpr float LineWidth = 0.055f;
+    AddSlab(mesh, {slab.corners, slab.rounding + LineWidth, slab.top - slab.rounding * 0.6f - 0.02f, Ink});
+    AddSlab(mesh, slab);
+}
+
 /// A bar across the knife whose far end leans towards the handle by `lean`.
 std::vector<Vec2> Bar(float from, float to, float halfWidth, float lean = 0) {
     return {{from, -halfWidth}, {from + lean, halfWidth}, {to + lean, halfWidth}, {to, -halfWidth}};
@@ -84,25 +91,25 @@ std::vector<Vec2> Bar(float from, float to, float halfWidth, float lean = 0) {
 MeshPtr BuildBoxCutterMesh() {
     MeshData mesh;
     // The blade, with its honed edge and the scores at which it snaps off.
-    AddSlab(mesh, {Bar(0, 2, 0.33f, 0.5f), 0.035f, 0, DarkSteel});
-    AddSlab(mesh, {Bar(0.04f, 2, 0.3f, 0.46f), 0.01f, 0.02f, Steel});
-    AddSlab(mesh, {{{0.03f, -0.31f}, {0.15f, -0.15f}, {2, -0.15f}, {2, -0.31f}}, 0.01f, 0.04f, HonedSteel});
-    for (const float score : {0.55f, 1.0f}) {
-        AddSlab(mesh, {Bar(score, score + 0.015f, 0.3f, 0.46f), 0.01f, 0.05f, DarkSteel});
+    AddOutlinedSlab(mesh, {Bar(0, 2, 0.3f, 0.65f), 0.01f, 0.02f, Steel});
+    AddSlab(mesh, {{{0, -0.3f}, {0.17f, -0.14f}, {2, -0.14f}, {2, -0.3f}}, 0.01f, 0.04f, HonedSteel});
+    for (const float score : {0.5f, 0.95f}) {
+        AddSlab(mesh, {Bar(score, score + 0.02f, 0.3f, 0.65f), 0.01f, 0.05f, DarkSteel});
     }
     // The metal nose, the handle and its cap.
-    AddSlab(mesh, {Bar(1.45f, 2.4f, 0.32f, 0.42f), 0.12f, 0.14f, DarkSteel});
-    AddSlab(mesh, {{{2.2f, -0.27f}, {2.55f, 0.27f}, {5.2f, 0.32f}, {5.2f, -0.32f}}, 0.3f, 0.3f, Sun});
-    AddSlab(mesh, {Bar(5.35f, 5.65f, 0.32f), 0.33f, 0.33f, Sky});
+    AddOutlinedSlab(mesh, {Bar(1.5f, 2.4f, 0.3f, 0.6f), 0.12f, 0.18f, DarkSteel});
+    AddOutlinedSlab(mesh, {{{2.2f, -0.25f}, {2.7f, 0.25f}, {5.2f, 0.32f}, {5.2f, -0.32f}}, 0.28f, 0.3f, Sun});
+    AddOutlinedSlab(mesh, {Bar(5.35f, 5.65f, 0.32f), 0.3f, 0.36f, Sky});
     // The slider in its track.
-    AddSlab(mesh, {Bar(2.7f, 4.85f, 0.07f), 0.05f, 0.35f, Ink});
-    AddSlab(mesh, {Bar(3.15f, 3.8f, 0.12f), 0.15f, 0.5f, Coral});
-    for (const float ridge : {3.24f, 3.46f, 3.68f}) {
+    AddSlab(mesh, {Bar(2.9f, 4.8f, 0.07f), 0.05f, 0.35f, Ink});
+    AddSlab(mesh, {Bar(3.2f, 3.85f, 0.12f), 0.15f, 0.5f, Coral});
+    for (const float ridge : {3.3f, 3.51f, 3.72f}) {
         AddSlab(mesh, {Bar(ridge, ridge + 0.02f, 0.12f), 0.03f, 0.53f, DarkCoral});
     }
 
+    // The tip is a corner of the blade, off the knife's middle line.
     for (Vec3& position : mesh.positions) {
-        position.z += 0.33f;
+        position.z += 0.3f;
     }
     return Mesh::Create(std::move(mesh));
 }

@@ -31,7 +31,7 @@ FingerTrail& MakeFingerTrail() {
     Material material("finger_trail", state);
     material.SetColor("_RimColor", Color::Hex(0x2B74D9));
     // A comet: a blunt point at the finger and a long tail.
-    const Curve width({{0, 0, 9, 9}, {0.12f, 0.46f}, {1, 0, -0.6f, -0.6f}});
+    const Curve width({{0, 0, 4, 4}, {0.24f, 0.52f}, {1, 0, -0.7f, -0.7f}});
     object.Add<TrailRenderer>(material, width, 0.2f);
     return object.Add<FingerTrail>(45.0f);
 }

@@ -19,7 +19,8 @@ void AddRing(MeshData& mesh, const TubePoint& point, Vec3 tangent, Vec3 up, floa
         const Vec3 normal = outwards * std::cos(latitude) + tangent * std::sin(latitude);
         mesh.positions.push_back(point.position + normal * point.radius);
         mesh.normals.push_back(normal);
-        mesh.extras.emplace_back(point.lift, point.exposure, 0, 0);
+        mesh.uvs.emplace_back(point.lift, point.exposure);
+        mesh.extras.emplace_back(tangent, 0);
     }
 }
 

@@ -16,5 +16,5 @@ struct TubePoint {
 
 enum class TubeEnds { Open, Rounded };
 
-/// Adds a round tube along at least two points, with what the band shader needs in its extras.
+/// Adds a round tube along at least two points, with the attributes that the band shader reads.
 void AddTube(Engine::MeshData& mesh, std::span<const TubePoint> line, TubeEnds ends);
