@@ -9,7 +9,7 @@ namespace {
 
 // Every level's picture is drawn over the shapes that these numbers give. After a change, bake all
 // levels again and look at them.
-constexpr int FlowSteps = 4;
+constexpr int FlowSteps = 8;
 constexpr float BaseReach = 1.6f;
 constexpr float ReachPerChordLength = 0.23f;
 /// Half the width of a notch's rounded floor, where the loop lies.
@@ -18,11 +18,11 @@ constexpr float FloorRadius = 0.22f;
 constexpr float WallSteepness = 1.4f;
 /// Foam is drawn sideways into the notch, so that the lobes close around the loop.
 constexpr float Gather = 0.4f;
-/// Within this distance of their crossing, two dents pull as one.
-constexpr float CrossingSoftness = 0.04f;
+/// Near their crossing two dents pull as one. Any less, and a step can overshoot it and fold the foam.
+constexpr float CrossingSoftness = 0.15f;
 /// A crossing this near the rim holds nothing and this far inside holds fast.
-constexpr float LooseCrossing = 0.6f;
-constexpr float FirmCrossing = 1.7f;
+constexpr float LooseCrossing = 0.2f;
+constexpr float FirmCrossing = 1.2f;
 /// A dent that is still growing holds its crossings fast from this pinch on.
 constexpr float FirmPinch = 0.3f;
 constexpr float BaseGrooveWidth = 0.55f;

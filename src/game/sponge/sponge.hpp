@@ -36,9 +36,13 @@ public:
 
     Sponge(Engine::MeshRenderer& renderer, Engine::ModifierStack& stack, SpongeShadow& shadow);
 
-    /// See `MakeFoamMaterial`. Materials are values, so there is no shared one besides the sponge's own.
+    /// See `MakeFoamMaterial`.
     Engine::Material& Material() const;
     void SetMaterial(const Engine::Material& material);
+    /// Materials are values, so these reach the same one.
+    const Engine::Material& SharedMaterial() const { return Material(); }
+    void SetSharedMaterial(const Engine::Material& material) { SetMaterial(material); }
+
     /// The shadow is clear until it is given a colour.
     void SetShadowColor(Color color);
 

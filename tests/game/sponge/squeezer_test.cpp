@@ -85,6 +85,32 @@ TEST_F(SqueezerTest, NotchAndGrooveStayUnderABandThatIsCrossedOffCentre) {
     }
 }
 
+bool CrossesItself(const std::vector<Vec2>& points) {
+    const auto straddles = [&](std::size_t edge, std::size_t other) {
+        const auto side = [&](Vec2 point) {
+            return Engine::Cross(points[edge + 1] - points[edge], point - points[edge]);
+        };
+        return side(points[other]) * side(points[other + 1]) < -1e-9f;
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < i; ++j) {
+            if (straddles(i, j) && straddles(j, i)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SqueezerTest, BandsThatMeetNearTheRimDoNotFoldIt) {
+    for (const float meeting : {2.5f, 3.0f, 3.4f, 3.7f, 4.0f, 4.4f}) {
+        StartLevel(square);
+        Place(Band(0, meeting, -5, -1));
+        Place(Band(0, meeting, 5, -3));
+        EXPECT_FALSE(CrossesItself(sponge->DeformedOutline().points)) << meeting;
+    }
+}
+
 TEST_F(SqueezerTest, ChangesOfOneFrameAreAppliedOnceAtItsEnd) {
     int updates = 0;
     squeezer.MeshUpdated.Subscribe(stage, [&] { ++updates; });
