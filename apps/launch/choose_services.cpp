@@ -1,0 +1,25 @@
+#include "launch/choose_services.hpp"
+
+#include "services/local/event_log.hpp"
+#include "services/local/local_analytics_client.hpp"
+#include "services/local/local_attribution_client.hpp"
+#include "services/local/local_remote_config_client.hpp"
+#include "services/local/local_social_client.hpp"
+#include "services/services.hpp"
+
+namespace Launch {
+
+using namespace Services;
+using namespace Services::Local;
+using std::make_unique;
+
+void ChooseServices(const LocalSettings& settings, RunKind run) {
+    const bool isStepped = run == RunKind::Stepped;
+    EventLog::Open();
+    Provide<IRemoteConfigClient>(make_unique<LocalRemoteConfigClient>(settings.remoteConfigUrl, isStepped));
+    Provide<IAnalyticsClient>(make_unique<LocalAnalyticsClient>());
+    Provide<IAttributionClient>(make_unique<LocalAttributionClient>());
+    Provide<ISocialClient>(make_unique<LocalSocialClient>());
+}
+
+} // namespace Launch

@@ -1,0 +1,74 @@
+#include "engine/storage/safe_file.hpp"
+
+#include "engine/core/store.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Engine::SafeFile {
+namespace {
+
+using std::filesystem::path;
+
+struct State {
+    std::unique_ptr<Disk> disk = std::make_unique<Disk>();
+};
+
+void Require(bool succeeded, const path& file) {
+    if (!succeeded) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Can't write " + file.string());
+    }
+}
+
+class OpenFile final {
+public:
+    OpenFile(Disk& disk, path file, int flags)
+        : _disk(disk), _file(std::move(file)), _descriptor(::open(_file.c_str(), flags | O_CLOEXEC, 0600)) {
+        Require(_descriptor >= 0, _file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { ::close(_descriptor); }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const long written = _disk.Write(_descriptor, bytes);
+            Require(written >= 0 || errno == EINTR, _file);
+            bytes.remove_prefix(std::max(written, 0L));
+        }
+    }
+
+    void Sync() const { Require(_disk.Sync(_descriptor) == 0, _file); }
+
+private:
+    Disk& _disk;
+    path _file;
+    int _descriptor;
+};
+
+} // namespace
+
+void Write(const path& file, std::string_view bytes) {
+    Disk& disk = *Static<State>().disk;
+    // Named after the process, so that two running copies of the app never write into one file.
+    const path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+    try {
+        const OpenFile output(disk, temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        output.Write(bytes);
+        output.Sync();
+        Require(disk.Rename(temporary, file) == 0, file);
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    // The new name is durable only once its folder is.
+    OpenFile(disk, std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void UseDisk(std::unique_ptr<Disk> disk) {
+    Static<State>().disk = std::move(disk);
+}
+
+} // namespace Engine::SafeFile

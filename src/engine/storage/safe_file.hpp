@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/storage/disk.hpp"
+
+#include <memory>
+
+namespace Engine::SafeFile {
+
+/// Replaces `file` so that it is wholly old or wholly new, whenever the process or the machine dies.
+/// Throws `std::system_error` when the disk refuses.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Makes the running app write through `disk`.
+void UseDisk(std::unique_ptr<Disk> disk);
+
+} // namespace Engine::SafeFile

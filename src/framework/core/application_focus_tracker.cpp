@@ -1,0 +1,29 @@
+#include "framework/core/application_focus_tracker.hpp"
+
+#include "engine/core/store.hpp"
+#include "framework/core/delayed_action.hpp"
+
+namespace ExQiv::Core::ApplicationFocus {
+namespace {
+
+struct State {
+    std::string focusReason;
+};
+
+} // namespace
+
+const std::string& ApplicationFocusTracker::FocusReason() {
+    return Engine::Static<State>().focusReason;
+}
+
+void ApplicationFocusTracker::SetFocusReason(std::string reason) {
+    Engine::Static<State>().focusReason = std::move(reason);
+}
+
+void ApplicationFocusTracker::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        DelayedAction::ByFrame(*this, [] { SetFocusReason(FocusReasonNames::Empty); });
+    }
+}
+
+} // namespace ExQiv::Core::ApplicationFocus

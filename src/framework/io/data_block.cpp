@@ -1,0 +1,14 @@
+#include "framework/io/data_block.hpp"
+
+#include "engine/storage/json_text.hpp"
+#include "framework/io/data_blocks.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace ExQiv::IO {
+
+std::string DataBlock::ToString() const {
+    return Engine::CompactText(Persistence::DataBlocks::ConvertToJObject(*this));
+}
+
+} // namespace ExQiv::IO

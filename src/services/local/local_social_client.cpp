@@ -1,0 +1,16 @@
+#include "services/local/local_social_client.hpp"
+
+#include "services/local/event_log.hpp"
+
+namespace Services::Local {
+
+void LocalSocialClient::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                    const EventParameters& parameters) {
+    EventParameters all = parameters;
+    if (valueToSum) {
+        all.push_back({"value_to_sum", *valueToSum});
+    }
+    EventLog::Write("social", name, all);
+}
+
+} // namespace Services::Local
