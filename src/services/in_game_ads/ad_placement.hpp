@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+#include <string>
+
+namespace Services {
+
+struct PlacementFormat {
+    enum class Kind { Banner, Video, Audio, AudioBanner };
+
+    Kind kind;
+    std::string name;
+    /// Width over height of what it shows.
+    float aspect = 1;
+};
+
+/// A place in the scene that the in-game ads fill while it is enabled. A visual one is a rectangle in its
+/// object's x-z plane, one unit wide and facing up.
+class AdPlacement final : public Engine::Component {
+public:
+    AdPlacement(std::string placementId, PlacementFormat format);
+
+    const std::string& PlacementId() const { return _placementId; }
+    const PlacementFormat& Format() const { return _format; }
+
+    /// Opens what the ad leads to.
+    void Interact();
+
+    /// Placements of one channel show the same ad.
+    int adChannel = 0;
+    bool isFallbackVisibleWhenLoading = true;
+    bool clickInteraction = false;
+    /// Audio only.
+    bool isSkippable = false;
+
+private:
+    void OnEnable() override;
+
+    std::string _placementId;
+    PlacementFormat _format;
+};
+
+} // namespace Services

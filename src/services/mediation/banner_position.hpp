@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Services {
+
+enum class BannerPosition { TopCenter, BottomCenter };
+
+} // namespace Services
