@@ -20,7 +20,8 @@ bool MayBeSent(const Services::AdInfo& adInfo, std::string_view sdk) {
 
 std::string CountryCode() {
     const auto* mediation = Services::Find<Services::IMediationClient>();
-    return mediation ? mediation->Configuration().countryCode : "";
+    const auto configuration = mediation ? mediation->Configuration() : std::nullopt;
+    return configuration ? configuration->countryCode : "";
 }
 
 } // namespace ExQiv::Analysis::AdRevenue

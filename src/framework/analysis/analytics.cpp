@@ -31,7 +31,8 @@ int WholeSecondsPlayed() {
 } // namespace
 
 void TryLogEvent(std::string_view sdk, const AnalyticsEvent& analyticsEvent) {
-    Log::Info("Analysis", fmt::format("Analytics event was sent to {0}: {1}", sdk, analyticsEvent.ToString()));
+    Log::Info("Analysis",
+              fmt::format("Analytics event was sent to {0}: {1}", sdk, analyticsEvent.ToString()));
 }
 
 void AddGlobalParameters(AnalyticsEvent& analyticsEvent) {

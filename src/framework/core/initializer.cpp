@@ -26,7 +26,8 @@ std::string AnalyticsName(const InitializableStep& step) {
 } // namespace
 
 Initializer::Initializer(Ref<UI::CoreCanvas> coreCanvas, StepGroups groups, bool initializeOnAwake)
-    : _coreCanvas(std::move(coreCanvas)), _initializationStepsGroups(std::move(groups)),
+    : _coreCanvas(std::move(coreCanvas)),
+      _initializationStepsGroups(std::move(groups)),
       _initializeOnAwake(initializeOnAwake) {}
 
 Initializer& Initializer::Instance() {

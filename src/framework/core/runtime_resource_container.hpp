@@ -15,7 +15,8 @@ public:
     static const Configuration& Get() {
         auto& asset = Engine::Static<std::optional<Configuration>>();
         if (!asset) {
-            asset = Engine::Resources::Load<Configuration>(std::string(Configuration::ResourcePath) + ".json");
+            asset =
+                Engine::Resources::Load<Configuration>(std::string(Configuration::ResourcePath) + ".json");
         }
         return *asset;
     }

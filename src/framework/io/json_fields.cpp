@@ -54,7 +54,8 @@ std::int64_t ReadEnumerator(const JsonReader& json, Names names) {
 
 JsonReader KeyAsValue(const std::string& key) {
     const bool isNumber = !key.empty() && key.find_first_not_of("-0123456789") == std::string::npos;
-    return JsonReader::FromText(isNumber ? key : Engine::CompactText(key), fmt::format("the key \"{}\"", key));
+    return JsonReader::FromText(isNumber ? key : Engine::CompactText(key),
+                                fmt::format("the key \"{}\"", key));
 }
 
 void Write(Json& json, bool value) {

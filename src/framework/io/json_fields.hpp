@@ -118,7 +118,8 @@ T ReadJson(const Engine::JsonReader& json) {
             if constexpr (std::same_as<typename T::key_type, std::string>) {
                 value[key] = ReadJson<typename T::mapped_type>(item);
             } else {
-                value[ReadJson<typename T::key_type>(KeyAsValue(key))] = ReadJson<typename T::mapped_type>(item);
+                value[ReadJson<typename T::key_type>(KeyAsValue(key))] =
+                    ReadJson<typename T::mapped_type>(item);
             }
         }
     } else {

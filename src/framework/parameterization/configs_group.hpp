@@ -16,8 +16,8 @@ public:
 
 /// A key with its default.
 struct KeyValueData {
-    using Value =
-        std::variant<bool, std::int64_t, double, std::string, std::shared_ptr<const StringByScriptableObject>>;
+    using Value = std::variant<bool, std::int64_t, double, std::string,
+                               std::shared_ptr<const StringByScriptableObject>>;
 
     std::string key;
     Value value;

@@ -48,7 +48,8 @@ std::optional<std::string> Perform(const std::string& url, std::chrono::millisec
 std::string FileUrl(const std::filesystem::path& file) {
     std::error_code ignored;
     std::string url = "file://";
-    for (const unsigned char byte : std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string()) {
+    for (const unsigned char byte :
+         std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string()) {
         url += std::isalnum(byte) || byte == '/' ? std::string(1, byte) : fmt::format("%{:02X}", byte);
     }
     return url;

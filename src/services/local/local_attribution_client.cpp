@@ -18,7 +18,8 @@ void LocalAttributionClient::SendEvent(const std::string& name, const TextParame
     Record(name, {}, values);
 }
 
-void LocalAttributionClient::LogAdRevenue(const AttributedRevenue& revenue, const TextParameters& additional) {
+void LocalAttributionClient::LogAdRevenue(const AttributedRevenue& revenue,
+                                          const TextParameters& additional) {
     Record("ad_revenue",
            {{"monetization_network", revenue.monetizationNetwork},
             {"mediation_network", revenue.mediationNetwork},

@@ -20,7 +20,8 @@ std::optional<Number> Parse(const std::string& text) {
 } // namespace
 
 RemoteValue RemoteValue::FromDefault(const DefaultValue& value) {
-    return {std::visit([](const auto& held) { return fmt::format("{}", held); }, value), ValueSource::Default};
+    return {std::visit([](const auto& held) { return fmt::format("{}", held); }, value),
+            ValueSource::Default};
 }
 
 std::optional<bool> RemoteValue::ToBool() const {
