@@ -3,12 +3,12 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/storage/safe_file.hpp"
 #include "game/level/level_json.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace Gameplay::LevelFiles {
 namespace {
@@ -34,16 +34,8 @@ std::string IfPresent(const std::string& asset) {
 
 void Replace(const std::string& asset, std::string_view text) {
     const std::filesystem::path file = Resources::Path(asset);
-    const std::filesystem::path draft = file.string() + ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (std::ofstream(draft, std::ios::binary).write(text.data(), std::ssize(text)).flush()) {
-        std::filesystem::rename(draft, file, error);
-        if (!error) {
-            return;
-        }
-    }
-    throw Engine::FatalError(file.string() + ": can't be written");
+    std::filesystem::create_directories(file.parent_path());
+    Engine::SafeFile::Write(file, text);
 }
 
 void ReplacePicture(const std::string& asset, std::string_view svg) {

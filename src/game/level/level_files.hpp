@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The levels on disk: a folder each under assets/levels/, and the catalog that gives them their IDs.
-/// What can't be read or written throws a `FatalError`. A file is replaced whole or not at all.
+/// A bad name or level throws a `FatalError`, and a disk that refuses a `std::system_error`. A file is
+/// replaced whole or not at all.
 namespace Gameplay::LevelFiles {
 
 /// The folders of the game's levels; a level's position here is its ID.
