@@ -5,6 +5,7 @@
 #include "services/local/local_attribution_client.hpp"
 #include "services/local/local_remote_config_client.hpp"
 #include "services/local/local_social_client.hpp"
+#include "services/local/rumble_haptics.hpp"
 #include "services/services.hpp"
 
 namespace Launch {
@@ -20,6 +21,7 @@ void ChooseServices(const LocalSettings& settings, RunKind run) {
     Provide<IAnalyticsClient>(make_unique<LocalAnalyticsClient>());
     Provide<IAttributionClient>(make_unique<LocalAttributionClient>());
     Provide<ISocialClient>(make_unique<LocalSocialClient>());
+    Provide<IHaptics>(make_unique<RumbleHaptics>());
 }
 
 } // namespace Launch

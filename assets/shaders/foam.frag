@@ -3,7 +3,11 @@ uniform vec4 _Color;
 uniform sampler2D _PoreTexture;
 // How deep the pores look.
 uniform float _NormalMapMultiplier;
+// The stamp's print, and a decal under it whose placement is an offset and a blur.
 uniform sampler2D _ImageTexture;
+uniform sampler2D _ImageShadowTexture;
+uniform vec4 _ImageShadowColor;
+uniform vec4 _ImageShadowPlacement;
 uniform float _Stamping;
 
 in vec4 vPlaces;
@@ -14,6 +18,9 @@ void main() {
     vec2 pore = texture(_PoreTexture, vPlaces.xy).rg * _NormalMapMultiplier;
     if (_Stamping > 0.0) {
         vec4 ink = texture(_ImageTexture, vPlaces.zw) * _Stamping;
+        vec4 shadow = Premultiply(_ImageShadowColor) *
+                      texture(_ImageShadowTexture, vPlaces.zw - _ImageShadowPlacement.xy, _ImageShadowPlacement.z);
+        color = color * (1.0 - shadow.a) + shadow.rgb;
         color = color * (1.0 - ink.a) + ink.rgb;
         // Ink fills the pores, which keeps the picture clean.
         pore *= 1.0 - 0.55 * ink.a;

@@ -99,7 +99,8 @@ void UiPainter::AddVertices(const UiQuad& quad) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 point = glm::mix(quad.area.min, quad.area.max, corner);
         const Color color = quad.ColorAt(point);
-        _data->positions.emplace_back(placement.ToScreen(point), 0);
+        const Vec2 twisted = point + (quad.twist - glm::mat2(1)) * (point - quad.area.Center());
+        _data->positions.emplace_back(placement.ToScreen(twisted), 0);
         _data->colors.push_back(color.WithAlpha(color.a * _current->alpha));
         _data->uvs.push_back(isPlainShape ? Vec2(shape.outline, shape.lip)
                                           : glm::mix(quad.uv.min, quad.uv.max, corner));

@@ -29,6 +29,8 @@ struct UiQuad {
     /// What lies outside it is left out.
     std::optional<RoundedShape> shape;
     const Material* material = nullptr;
+    /// Turns and squashes the finished quad about its centre.
+    glm::mat2 twist{1};
 
     /// The same picture, cut down to `part`.
     UiQuad Cropped(const Area& part) const;

@@ -9,6 +9,8 @@ namespace ExQiv::Vibration::ScriptableObjects {
 /// The shapes of the named vibrations.
 class VibrationConfiguration final {
 public:
+    static constexpr const char* ResourcePath = "ExQiv/Configs/VibrationConfig";
+
     static VibrationConfiguration Read(const Engine::JsonReader& json);
 
     /// Throws for a type that the configuration lacks.

@@ -1,14 +1,14 @@
 #include "framework/vibration/vibrator.hpp"
 
-#include "engine/assets/resources.hpp"
+#include "framework/core/runtime_resource_container.hpp"
 #include "services/haptics/haptics.hpp"
 #include "services/services.hpp"
 
 namespace ExQiv::Vibration {
 
 Vibrator::Vibrator()
-    : _vibrationConfiguration(Engine::Resources::Load<ScriptableObjects::VibrationConfiguration>(
-          "ExQiv/Configs/VibrationConfig.json")) {}
+    : _vibrationConfiguration(
+          Core::RuntimeResourceContainer::Get<ScriptableObjects::VibrationConfiguration>()) {}
 
 Vibrator& Vibrator::Instance() {
     return Engine::Static<Vibrator>();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/scene/component.hpp"
 
 #include <optional>
 
 namespace Engine {
-class AudioClip;
 class AudioSource;
 class JsonReader;
 } // namespace Engine
@@ -20,7 +20,7 @@ enum class SoundType { SpongeDrop, SpongeJump, Stamp, Snap, Cut };
 
 struct SoundData {
     SoundType type = SoundType::SpongeDrop;
-    std::shared_ptr<Engine::AudioClip> clip;
+    Engine::AudioClip clip;
     float volume = 1;
 
     static SoundData Read(const Engine::JsonReader& json);

@@ -6,7 +6,7 @@
 
 namespace Gameplay {
 
-class SpongesSettings;
+struct SpongesSettings;
 
 /// Places the two cameras for a sponge's shape, and pulls them back after a win.
 class CameraController final : public Engine::Component {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/flow/condition.hpp"
 
 namespace Engine {
 class Animator;
 }
 
 namespace Gameplay {
-class Condition;
 class IGameplayController;
 namespace Core::Controllers {
 class SoundController;
@@ -23,7 +23,6 @@ public:
     GameView(Engine::Animator& spongeAnimator, GameObject& spongeContainer,
              Gameplay::Core::Controllers::SoundController& soundController,
              Gameplay::Core::Controllers::VibrationController& vibrationController);
-    ~GameView() override;
 
     /// Registers the view's input blocker. The level controller is made after the stage that it drives.
     void Construct(Gameplay::IGameplayController& gameplayController);
@@ -40,11 +39,17 @@ public:
     void Rest();
 
 private:
+    void After(float seconds, Action step);
+    void StopShake();
+
     Ref<Engine::Animator> _spongeAnimator;
     Ref<GameObject> _spongeContainer;
     Ref<Gameplay::Core::Controllers::SoundController> _soundController;
     Ref<Gameplay::Core::Controllers::VibrationController> _vibrationController;
     Gameplay::IGameplayController* _gameplayController = nullptr;
-    std::unique_ptr<Gameplay::Condition> _inputBlocker;
+    Gameplay::Condition _inputBlocker;
     Engine::Scope _delayedSteps;
 };
+
+GameView& MakeGameView(GameObject& parent, Gameplay::Core::Controllers::SoundController& soundController,
+                       Gameplay::Core::Controllers::VibrationController& vibrationController);

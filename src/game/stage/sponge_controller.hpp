@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
 #include "game/level/level.hpp"
 
@@ -7,7 +8,7 @@ class GameView;
 
 namespace Gameplay {
 class Sponge;
-class SpongesSettings;
+struct SpongesSettings;
 } // namespace Gameplay
 
 /// Makes each level's sponge and decides when its view drops, stamps and shakes it.
@@ -44,3 +45,6 @@ private:
     std::string _currentTarget;
     std::string _previousTarget;
 };
+
+/// The picture that the level prints, on its way to being decoded; a clear one for a level that has none.
+Engine::TexturePtr LoadStampPicture(const Level::Parameters& levelParameters);

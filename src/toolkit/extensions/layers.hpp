@@ -12,6 +12,8 @@ inline constexpr Engine::LayerMask Node = Engine::LayerMask::Custom(2);
 /// Ads that stand in the scene.
 inline constexpr Engine::LayerMask Gadsme = Engine::LayerMask::Custom(3);
 inline constexpr Engine::LayerMask Band = Engine::LayerMask::Custom(4);
+/// The backdrop, which has a camera of its own.
+inline constexpr Engine::LayerMask Environment = Engine::LayerMask::Custom(5);
 
 } // namespace Core::Helper::Utility::Layers
 
