@@ -31,6 +31,10 @@ void Text::SetText(std::string text) {
     }
 }
 
+float Text::PreferredWidth(std::string_view line) const {
+    return Fonts::Width(line) * _style.size;
+}
+
 bool Text::HasMissingGlyphs() const {
     return !Fonts::HasAllGlyphs(_text);
 }

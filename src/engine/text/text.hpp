@@ -20,6 +20,8 @@ public:
     /// How the text lies in its rectangle now; it also tells whether it overflows.
     const TextLayout& Layout() { return LayoutIn(Rect().Size()); }
     bool HasMissingGlyphs() const;
+    /// How wide `line` would be at the style's full size.
+    float PreferredWidth(std::string_view line) const;
 
     void Paint(UiPainter& painter, const Area& area) override;
 

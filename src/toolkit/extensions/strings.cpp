@@ -33,14 +33,23 @@ void CheckLength(int length) {
 } // namespace
 
 std::string RemoveSpaces(std::string_view text) {
+    return fmt::to_string(fmt::join(SplitAtSpaces(text), ""));
+}
+
+std::string Trim(std::string_view text) {
+    return Encode(Decode(text).trim());
+}
+
+std::vector<std::string> SplitAtSpaces(std::string_view text) {
     const icu::UnicodeString source = Decode(text);
-    icu::UnicodeString kept;
-    for (int i = 0; i < source.length(); ++i) {
-        if (!u_isUWhiteSpace(source[i])) {
-            kept += source[i];
+    std::vector<std::string> words;
+    for (int begin = 0, end = 0; end <= source.length(); ++end) {
+        if (end == source.length() || u_isUWhiteSpace(source[end])) {
+            words.push_back(Encode(source.tempSubStringBetween(begin, end)));
+            begin = end + 1;
         }
     }
-    return Encode(kept);
+    return words;
 }
 
 std::string RemoveSquareBrackets(std::string text) {

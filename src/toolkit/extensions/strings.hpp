@@ -5,12 +5,18 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are UTF-8, and none of these cuts a character in two.
 namespace Extensions {
 
 /// Removes white space of every kind.
 std::string RemoveSpaces(std::string_view text);
+/// Removes it from both ends.
+std::string Trim(std::string_view text);
+/// Two blanks in a row have an empty word between them.
+std::vector<std::string> SplitAtSpaces(std::string_view text);
+
 std::string RemoveSquareBrackets(std::string text);
 
 // Both throw for an empty text.

@@ -64,13 +64,13 @@ std::vector<T> Unpack(Key key, const std::string& text) {
     }
 }
 
-bool TryToStore(const Action& store) {
+/// What `attempt` returns; false or nothing, and an error in the log, when it meets a faulty array.
+auto OrLogError(auto attempt) -> decltype(attempt()) {
     try {
-        store();
-        return true;
-    } catch (const std::exception& error) {
+        return attempt();
+    } catch (const PackedArrays::Error& error) {
         Engine::Debug::LogError(error.what());
-        return false;
+        return {};
     }
 }
 
@@ -100,7 +100,7 @@ void DeleteAll() {
 }
 
 bool SetBool(Key key, bool value) {
-    return TryToStore([&] { Preferences::SetInt(key, value); });
+    return Preferences::SetInt(key, value);
 }
 
 bool GetBool(Key key, bool defaultValue) {
@@ -152,7 +152,7 @@ Color GetColor(Key key, Color defaultValue) {
 
 template <class T>
 bool SetArray(Key key, const std::vector<T>& array) {
-    return TryToStore([&] { Preferences::SetString(key, Pack(key, array)); });
+    return OrLogError([&] { return Preferences::SetString(key, Pack(key, array)); });
 }
 
 template <class T>
@@ -160,12 +160,7 @@ std::vector<T> GetArray(Key key, const T& defaultValue, std::size_t defaultSize)
     if (!HasKey(key)) {
         return std::vector<T>(defaultSize, defaultValue);
     }
-    try {
-        return Unpack<T>(key, Preferences::GetString(key));
-    } catch (const PackedArrays::Error& error) {
-        Engine::Debug::LogError(error.what());
-        return {};
-    }
+    return OrLogError([&] { return Unpack<T>(key, Preferences::GetString(key)); });
 }
 
 template bool SetArray(Key, const std::vector<int>&);
