@@ -166,7 +166,8 @@ TEST_F(ExtensionsTest, WorksOnHierarchies) {
 
 TEST_F(ExtensionsTest, FollowsAPathAtItsSpeed) {
     GameObject& walker = GameObject::Create("walker");
-    const Engine::Tween walk = DOPathWithSpeed(walker, {{0, 0, 0}, {1, 0, 0}, {1, 0, 3}}, 2).With(Ease::Linear);
+    const Engine::Tween walk =
+        DOPathWithSpeed(walker, {{0, 0, 0}, {1, 0, 0}, {1, 0, 3}}, 2).With(Ease::Linear);
     bool hasWaited = false;
     StartRoutine(walker, [](Engine::Tween tween, bool& done) -> Routine {
         co_await WaitFor(tween);

@@ -29,13 +29,14 @@ TEST(Geometry, SegmentsIntersectWhenTheyCrossOrTouch) {
         Vec2 from, to;
         bool intersects;
     } cases[] = {
-        {"crossing", {0, 4}, {4, 0}, true},       {"ending on it", {2, 2}, {4, 0}, true},
+        {"crossing", {0, 4}, {4, 0}, true},        {"ending on it", {2, 2}, {4, 0}, true},
         {"stopping short", {3, 1}, {4, 0}, false}, {"parallel", {0, 1}, {4, 5}, false},
-        {"overlapping", {3, 3}, {6, 6}, true},    {"around it", {-1, -1}, {6, 6}, true},
+        {"overlapping", {3, 3}, {6, 6}, true},     {"around it", {-1, -1}, {6, 6}, true},
         {"in line, apart", {5, 5}, {6, 6}, false},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(MathfHelper::IsLinesIntersect({0, 0}, {4, 4}, each.from, each.to), each.intersects) << each.name;
+        EXPECT_EQ(MathfHelper::IsLinesIntersect({0, 0}, {4, 4}, each.from, each.to), each.intersects)
+            << each.name;
     }
 }
 

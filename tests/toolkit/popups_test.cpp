@@ -69,8 +69,9 @@ protected:
 TEST_F(PopupsTest, OpensOnceAndClosesOnceInOrder) {
     Type("QQ");
     EXPECT_TRUE(WasLogged("_activePopupStack.Any<T>() True"));
-    EXPECT_THAT(Reports(), ElementsAre("[SampleOptionsPopup] opening", "[SampleOptionsPopup] => OnOpenBegan",
-                                       "[SampleOptionsPopup] => OnOpened", Managed("OnOpened", "SampleOptionsPopup")));
+    EXPECT_THAT(Reports(),
+                ElementsAre("[SampleOptionsPopup] opening", "[SampleOptionsPopup] => OnOpenBegan",
+                            "[SampleOptionsPopup] => OnOpened", Managed("OnOpened", "SampleOptionsPopup")));
     manager.Get<SampleOptionsPopup>().CloseListener(manager, [this] { log.push_back("[listener]"); });
 
     Type("RWW");

@@ -1,8 +1,12 @@
 #include "framework/core/initializer.hpp"
 
 #include "framework/analysis/analytics.hpp"
+#include "framework/core/core_canvas.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/core/session_info.hpp"
+#include "framework/parameterization/configs.hpp"
+#include "framework/ui/question_popup.hpp"
+#include "framework/ui/timer.hpp"
 
 namespace ExQiv::Core {
 namespace {
@@ -57,10 +61,15 @@ void Initializer::AddOtherPostAction(Action action) {
 }
 
 Routine Initializer::RunPipeline() {
+    GameObject& content = _coreCanvas->Content();
+    ExQiv::UI::MakeTimer(content);
+    ExQiv::UI::Popups::MakeQuestionPopup(content);
     for (const auto& group : _initializationStepsGroups) {
         co_await RunGroup(group);
     }
     RunPostActions();
+    ExQiv::UI::Timer::Instance().SetDefaultCountdown(
+        Parameterization::Configs::Get("exqiv_core_interstitial_ads_notice_show_time").AsJsonFloat());
     _isInitialized = true;
     InitializationStepCompleted.Raise({nullptr, TotalSteps(), TotalSteps()});
 }

@@ -9,9 +9,10 @@
 namespace ExQiv::UI::Popups {
 
 Popup::CloseAwaiter Popup::WaitForClosed() {
-    return CloseAwaiter([self = Ref<Popup>(*this), isClosed = !Object().IsActiveInHierarchy(), closeCount = _closeCount] {
-        return isClosed || !self || self->_closeCount != closeCount;
-    });
+    return CloseAwaiter(
+        [self = Ref<Popup>(*this), isClosed = !Object().IsActiveInHierarchy(), closeCount = _closeCount] {
+            return isClosed || !self || self->_closeCount != closeCount;
+        });
 }
 
 void Popup::ShowFor(std::string showReason, Completion onCompleted) {
@@ -19,7 +20,7 @@ void Popup::ShowFor(std::string showReason, Completion onCompleted) {
     _onCompleted = std::move(onCompleted);
     _showReason = std::move(showReason);
     Object().SetActive(true);
-    Analysis::Analytics::SendPopup(Id(), _showReason, "show");
+    Analytics::SendPopup(Id(), _showReason, "show");
 }
 
 void Popup::CloseFor(std::string closeReason) {
@@ -29,7 +30,7 @@ void Popup::CloseFor(std::string closeReason) {
     _closeReason = closeReason;
     Object().SetActive(false);
     ++_closeCount;
-    Analysis::Analytics::SendPopup(Id(), _showReason, closeReason);
+    Analytics::SendPopup(Id(), _showReason, closeReason);
     Extensions::SafeInvoke(_onCompleted, closeReason);
 }
 

@@ -1,7 +1,5 @@
 #include "framework/ui/question_popup.hpp"
 
-#include "framework/ui/safe_area.hpp"
-
 #include "toolkit/extensions/strings.hpp"
 #include "toolkit/kit/popup_frame.hpp"
 
@@ -23,8 +21,10 @@ std::string Wrap(const std::string& question, const Engine::Text& text, float wi
     return Extensions::Trim(wrapped);
 }
 
-Engine::Button& MakeAnswer(GameObject& content, std::string name, Vec2 corner, std::string term, Color color) {
-    RectTransform& rect = AddRect(content, std::move(name)).At(corner, {0, 0}, {360, Kit::Sizes().textButton.y});
+Engine::Button& MakeAnswer(GameObject& content, std::string name, Vec2 corner, std::string term,
+                           Color color) {
+    RectTransform& rect =
+        AddRect(content, std::move(name)).At(corner, {0, 0}, {360, Kit::Sizes().textButton.y});
     return Kit::MakeTextButton(rect.SetPivot(corner), std::move(term), color).button;
 }
 
@@ -49,10 +49,9 @@ QuestionPopup& QuestionPopup::SetIdAndQuestion(std::string id, const std::string
 QuestionPopup& MakeQuestionPopup(GameObject& parent) {
     GameObject& root = AddRect(parent, "question_popup");
     root.SetActive(false);
-    Kit::MakeDimmer(root);
-    GameObject& safeArea = AddRect(root, "safe_area").Add<Areas::SafeArea>().Object();
+    Kit::MakeDimmer(root).Rect().Stretch(Margins::All(-Engine::ReferenceScreen.y));
     const Kit::PopupFrame frame =
-        Kit::MakePopupFrame(safeArea, {.titleTerm = "question_title", .contentSize = {760, 500}});
+        Kit::MakePopupFrame(root, {.titleTerm = "question_title", .contentSize = {760, 500}});
 
     RectTransform& panel = AddRect(frame.content, "question").AcrossTop(0, 310);
     Engine::TextStyle style = Kit::BodyText();

@@ -28,7 +28,7 @@ private:
     std::string _id;
 };
 
-/// The popup as a new, inactive child of `parent`, all of which it dims.
+/// The popup as a new, inactive child of `parent`. It dims the whole screen, also outside a safe area.
 QuestionPopup& MakeQuestionPopup(GameObject& parent);
 
 } // namespace ExQiv::UI::Popups

@@ -45,15 +45,17 @@ RoutineHandle Timer::StartCountdown(Sprite icon, bool useRealtime, Action onComp
     return StartCountdown(std::move(icon), _settings.countdownSeconds, useRealtime, std::move(onCompleted));
 }
 
-RoutineHandle Timer::StartCountdown(Sprite icon, float countdownSeconds, bool useRealtime, Action onCompleted) {
+RoutineHandle Timer::StartCountdown(Sprite icon, float countdownSeconds, bool useRealtime,
+                                    Action onCompleted) {
     return StartCountdown(std::move(icon), _settings.animateIconScale, countdownSeconds, useRealtime,
                           std::move(onCompleted));
 }
 
-RoutineHandle Timer::StartCountdown(Sprite icon, bool animateIconScale, float countdownSeconds, bool useRealtime,
-                                    Action onCompleted) {
-    return StartCountdown(_settings.borderColor, _settings.backgroundColor, _settings.fillColor, std::move(icon),
-                          animateIconScale, countdownSeconds, useRealtime, std::move(onCompleted));
+RoutineHandle Timer::StartCountdown(Sprite icon, bool animateIconScale, float countdownSeconds,
+                                    bool useRealtime, Action onCompleted) {
+    return StartCountdown(_settings.borderColor, _settings.backgroundColor, _settings.fillColor,
+                          std::move(icon), animateIconScale, countdownSeconds, useRealtime,
+                          std::move(onCompleted));
 }
 
 RoutineHandle Timer::StartCountdown(Color borderColor, Color backgroundColor, Color fillColor, Sprite icon,
@@ -115,12 +117,15 @@ Engine::Tween Timer::SlideTo(float x, bool useRealtime) {
 }
 
 Timer& MakeTimer(GameObject& parent) {
-    RectTransform& rect = AddRect(parent, "timer").At(Anchor::Left, {0, 380}, {420, 116}).SetPivot(Anchor::Left);
+    RectTransform& rect =
+        AddRect(parent, "timer").At(Anchor::Left, {0, 380}, {420, 116}).SetPivot(Anchor::Left);
     rect.Object().SetActive(false);
-    Image& border =
-        AddRect(rect, "border").Stretch({.left = 24}).Add<Image>(Kit::Palette().cream, Kit::Raised(Engine::FullyRound));
+    Image& border = AddRect(rect, "border")
+                        .Stretch({.left = 24})
+                        .Add<Image>(Kit::Palette().cream, Kit::Raised(Engine::FullyRound));
     RectTransform& face = Kit::AddFace(border.Object());
-    Image& icon = AddRect(face, "icon").At(Anchor::Left, {66, 0}, Vec2(68)).Add<Image>(Sprite(), Kit::Palette().ink);
+    Image& icon =
+        AddRect(face, "icon").At(Anchor::Left, {66, 0}, Vec2(68)).Add<Image>(Sprite(), Kit::Palette().ink);
     Image& background = Kit::MakePill(AddRect(face, "background").Stretch({120, 26, 28, 26}));
     Image& fill = Kit::MakePill(AddRect(background.Object(), "fill").Stretch(Margins::All(6)));
     return rect.Add<Timer>(TimerImages{border, background, fill, icon},

@@ -56,9 +56,9 @@ public:
                                  Action onCompleted = {});
     RoutineHandle StartCountdown(Engine::Sprite icon, bool animateIconScale, float countdownSeconds,
                                  bool useRealtime, Action onCompleted = {});
-    RoutineHandle StartCountdown(Color borderColor, Color backgroundColor, Color fillColor, Engine::Sprite icon,
-                                 bool animateIconScale, float countdownSeconds, bool useRealtime,
-                                 Action onCompleted = {});
+    RoutineHandle StartCountdown(Color borderColor, Color backgroundColor, Color fillColor,
+                                 Engine::Sprite icon, bool animateIconScale, float countdownSeconds,
+                                 bool useRealtime, Action onCompleted = {});
 
     /// Slides the bar out. The count ends with it, and does not complete.
     RoutineHandle CancelCountdown(bool useRealtime);

@@ -19,7 +19,8 @@ constexpr std::size_t MaxFlagCount = 1 << 20;
 constexpr int MaxStringLength = 255;
 
 std::string Name(ArrayType type) {
-    constexpr std::array names{"Float", "Int32", "Bool", "String", "Vector2", "Vector3", "Quaternion", "Color"};
+    constexpr std::array names{"Float",   "Int32",   "Bool",       "String",
+                               "Vector2", "Vector3", "Quaternion", "Color"};
     const auto index = static_cast<std::size_t>(type);
     return index < names.size() ? names[index] : std::to_string(index);
 }
@@ -105,8 +106,9 @@ std::string PackStrings(const std::string& key, const std::vector<std::string>& 
     for (const std::string& string : strings) {
         const auto units = icu::UnicodeString::fromUTF8(string);
         if (units.length() > MaxStringLength) {
-            throw Error(fmt::format("Can't save entries longer than {} characters in the string array when setting {}",
-                                    MaxStringLength, key));
+            throw Error(fmt::format(
+                "Can't save entries longer than {} characters in the string array when setting {}",
+                MaxStringLength, key));
         }
         header.push_back(static_cast<std::uint8_t>(units.length()));
         units.toUTF8String(joined);

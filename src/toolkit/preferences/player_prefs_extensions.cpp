@@ -14,12 +14,18 @@ namespace {
 namespace Preferences = Engine::Preferences;
 using PackedArrays::Word;
 
-template <class T> constexpr ArrayType TypeOf = ArrayType::Float;
-template <> constexpr ArrayType TypeOf<int> = ArrayType::Int32;
-template <> constexpr ArrayType TypeOf<Vec2> = ArrayType::Vector2;
-template <> constexpr ArrayType TypeOf<Vec3> = ArrayType::Vector3;
-template <> constexpr ArrayType TypeOf<Quat> = ArrayType::Quaternion;
-template <> constexpr ArrayType TypeOf<Color> = ArrayType::Color;
+template <class T>
+constexpr ArrayType TypeOf = ArrayType::Float;
+template <>
+constexpr ArrayType TypeOf<int> = ArrayType::Int32;
+template <>
+constexpr ArrayType TypeOf<Vec2> = ArrayType::Vector2;
+template <>
+constexpr ArrayType TypeOf<Vec3> = ArrayType::Vector3;
+template <>
+constexpr ArrayType TypeOf<Quat> = ArrayType::Quaternion;
+template <>
+constexpr ArrayType TypeOf<Color> = ArrayType::Color;
 
 /// The numbers of a `T` in the order of its memory, which is also the order in which they are stored.
 template <class T, class Number = Word>

@@ -8,9 +8,9 @@
 
 /// More types for the engine's preferences, which hold only ints, floats and strings.
 ///
-/// A setter tells whether the value was stored. A getter gives its default when the key is absent. For a value
-/// of the wrong type or length it logs an error and gives an empty array or a neutral value; for one that is
-/// not Base64 it throws.
+/// A setter tells whether the value was stored. A getter gives its default when the key is absent. For a
+/// value of the wrong type or length it logs an error and gives an empty array or a neutral value; for one
+/// that is not Base64 it throws.
 namespace LumoGames::Utilities::PlayerPrefsExtensions {
 
 using Key = const std::string&;
@@ -35,8 +35,8 @@ Quat GetQuaternion(Key key, Quat defaultValue = Engine::NoRotation);
 bool SetColor(Key key, Color value);
 Color GetColor(Key key, Color defaultValue = Engine::Colors::Clear);
 
-/// For the types that are named below. A string of more than 255 UTF-16 units is refused, and so are more than
-/// 2^20 booleans.
+/// For the types that are named below. A string of more than 255 UTF-16 units is refused, and so are more
+/// than 2^20 booleans.
 template <class T>
 bool SetArray(Key key, const std::vector<T>& array);
 

@@ -9,7 +9,8 @@ namespace LumoGames::Utilities::JsonHelper {
 template <class T>
 std::vector<T> GetJsonArray(const std::string& json) {
     try {
-        return Engine::JsonReader::FromText("{ \"array\": " + json + "}", "JSON text").Get<std::vector<T>>("array");
+        return Engine::JsonReader::FromText("{ \"array\": " + json + "}", "JSON text")
+            .Get<std::vector<T>>("array");
     } catch (const Engine::FatalError& error) {
         // Unlike a broken asset, a bad text is no reason to end the program.
         throw std::invalid_argument(error.what());
