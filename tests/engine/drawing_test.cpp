@@ -121,6 +121,24 @@ TEST_F(GlDrawing, EditsAndBlendShapesReachTheScreenWithSmoothEdges) {
     ExpectOnScreen(75, 50, Blue);
 }
 
+TEST_F(GlDrawing, AVeilIsEvenAcrossTheMultisampledPartAndHiddenBehindASolid) {
+    AddCamera();
+    AddSquare(Material::Unlit(Green));
+    AddSquare(Material::Transparent(Red.WithAlpha(0.5f)), {0, 0, 1}).Object().SetLocalScale(Vec3(3));
+    const Bitmap picture = renderer.CaptureScreen();
+    for (int x = 0; x < 100; ++x) {
+        ExpectPixel(picture, x, 50, x >= 30 && x < 70 ? Green : Color{0.5f, 0, 0.5f});
+    }
+}
+
+TEST_F(GlDrawing, ACaptureInMidFrameLeavesThatFrameWhole) {
+    Camera& camera = AddCamera();
+    AddSquare(Material::Unlit(Red));
+    ScreenLayers::DrawOverlay().Subscribe(
+        *app, [&] { ExpectPixel(OffscreenRenderer().Capture(camera, {8, 8}), 4, 4, Red); });
+    ExpectOnScreen(50, 50, Red);
+}
+
 TEST_F(GlDrawing, TheUiLiesOverTheCamerasWithinItsScissor) {
     AddCamera();
     AddSquare(Material::Unlit(Red));

@@ -14,10 +14,17 @@ constexpr int BufferSamples = 512;
 /// A sound that is cut off in mid-wave clicks.
 constexpr int FadeOutMilliseconds = 25;
 
+bool OpenDevice() {
+    // Asked for a sound card that isn't there, ALSA fills the terminal with complaints.
+    if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored)) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_DEFAULT);
+    }
+    return Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+}
+
 } // namespace
 
-MixerOutput::MixerOutput()
-    : _hasDevice(Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) {
+MixerOutput::MixerOutput() : _hasDevice(OpenDevice()) {
     if (_hasDevice) {
         Mix_AllocateChannels(ChannelCount);
     }

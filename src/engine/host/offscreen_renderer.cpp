@@ -16,18 +16,25 @@ struct OffscreenRenderer::Device {
 };
 
 OffscreenRenderer::OffscreenRenderer() = default;
-OffscreenRenderer::~OffscreenRenderer() = default;
+
+OffscreenRenderer::~OffscreenRenderer() {
+    const GlWindow::ContextKeeper keeper;
+    _device.reset();
+}
 
 void OffscreenRenderer::DrawFrame() {
+    const GlWindow::ContextKeeper keeper;
     GetDevice().DrawScreen();
     glFinish();
 }
 
 Bitmap OffscreenRenderer::CaptureScreen() {
+    const GlWindow::ContextKeeper keeper;
     return GetDevice().DrawScreen().Read();
 }
 
 Bitmap OffscreenRenderer::Capture(const Camera& camera, IVec2 size) {
+    const GlWindow::ContextKeeper keeper;
     return GetDevice().renderer.DrawCamera(camera, size).Read();
 }
 

@@ -24,6 +24,7 @@ using Seconds = std::chrono::duration<float>;
 constexpr IVec2 SmallestWindow{180, 240};
 constexpr int IconWidth = 128;
 constexpr int DefaultFrameRate = 60;
+constexpr float UsualDotsPerInch = 96;
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     Bitmap icon = Bitmap::Decode(Resources::ReadFile(file), IconWidth, file.string());
@@ -57,10 +58,8 @@ Clock::duration FramePeriod(const App& app) {
 
 struct WindowHost::Devices {
     explicit Devices(const WindowSettings& settings) : window(settings.title, settings.size) {}
-    ~Devices() { window.MakeCurrent(); }
 
     void Draw(IVec2 size) {
-        window.MakeCurrent();
         renderer.DrawScreen(size).CopyToWindow();
         SDL_GL_SwapWindow(window.Handle());
     }
@@ -131,7 +130,6 @@ IVec2 WindowHost::ScreenSize() const {
 }
 
 SystemInfo WindowHost::GetSystemInfo() const {
-    _devices->window.MakeCurrent();
     SystemInfo info{.memoryMegabytes = SDL_GetSystemRAM(),
                     .graphicsDeviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                     .processorType = ProcessorFact("model name"),
@@ -141,7 +139,9 @@ SystemInfo WindowHost::GetSystemInfo() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(display, &mode);
     info.resolution = {mode.w, mode.h};
-    SDL_GetDisplayDPI(display, &info.dotsPerInch, nullptr, nullptr);
+    if (SDL_GetDisplayDPI(display, &info.dotsPerInch, nullptr, nullptr) != 0 || info.dotsPerInch <= 0) {
+        info.dotsPerInch = UsualDotsPerInch;
+    }
     return info;
 }
 

@@ -1,8 +1,6 @@
 #include "engine/render/gl/frame_renderer.hpp"
 
 #include "engine/core/debug.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/draw_order.hpp"
 #include "engine/render/screen_layers.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,21 +17,30 @@ void PreloadTextures(const Material& material) {
     }
 }
 
-void SetScissor(const std::optional<Area>& area) {
-    if (!area) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+bool Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+
+Area Union(const Area& a, const Area& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+std::optional<Area> AreaWithDepth(const std::vector<CameraView>& views) {
+    std::optional<Area> area;
+    for (const CameraView& view : views) {
+        for (const auto& [item, reach] : view.entries) {
+            if (item.material->state.depthWrite) {
+                area = Union(area.value_or(reach), reach);
+            }
+        }
     }
-    const IVec2 min = glm::round(area->min);
-    const IVec2 size = glm::max(IVec2(glm::round(area->max)) - min, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, size.x, size.y);
+    return area;
 }
 
 } // namespace
 
 const RenderTarget& FrameRenderer::DrawScreen(IVec2 size) {
-    DrawCameras(CamerasInOrder(), size);
+    DrawViews(CameraView::OfAllCameras(size), size);
     DrawUi();
     _picture->Bind();
     ScreenLayers::DrawOverlay().Raise();
@@ -42,11 +49,11 @@ const RenderTarget& FrameRenderer::DrawScreen(IVec2 size) {
 }
 
 const RenderTarget& FrameRenderer::DrawCamera(const Camera& camera, IVec2 size) {
-    DrawCameras({&camera}, size);
+    DrawViews({CameraView(camera, size)}, size);
     return *_picture;
 }
 
-void FrameRenderer::DrawCameras(const std::vector<const Camera*>& cameras, IVec2 size) {
+void FrameRenderer::DrawViews(const std::vector<CameraView>& views, IVec2 size) {
     Texture::EnablePreloading();
     _painter.FreeDropped();
     if (!_picture || _picture->Size() != size) {
@@ -54,30 +61,39 @@ void FrameRenderer::DrawCameras(const std::vector<const Camera*>& cameras, IVec2
         _multisampled.emplace(RenderTarget::Kind::Multisampled, size);
         _picture.emplace(RenderTarget::Kind::Flat, size);
     }
-    _multisampled->Bind();
-    _painter.Clear(Colors::Black);
-    for (const Camera* camera : cameras) {
-        DrawView(*camera);
+    for (const CameraView& view : views) {
+        for (const CameraView::Entry& entry : view.entries) {
+            PreloadTextures(*entry.item.material);
+        }
     }
-    _multisampled->ResolveInto(*_picture);
+
+    const std::optional<Area> deep = AreaWithDepth(views);
+    _picture->Bind();
+    DrawPass(views, [&](const Area& reach) { return !deep || Union(*deep, reach) != *deep; });
+    if (deep) {
+        _multisampled->Bind();
+        _painter.SetScissor(deep);
+        DrawPass(views, [&](const Area& reach) { return Overlap(*deep, reach); });
+        _multisampled->ResolveInto(*_picture, *deep);
+    }
 }
 
-void FrameRenderer::DrawView(const Camera& camera) {
-    const CameraSettings& settings = camera.settings;
-    if (settings.clearFlags != ClearFlags::Nothing) {
-        _painter.Clear(settings.clearFlags == ClearFlags::SolidColor ? std::optional(settings.backgroundColor)
-                                                                     : std::nullopt);
+void FrameRenderer::DrawPass(const std::vector<CameraView>& views, const Filter& wanted) {
+    if (views.empty() || views.front().settings.clearFlags != ClearFlags::SolidColor) {
+        _painter.Clear(Colors::Black);
     }
-    const Vec2 size = _picture->Size();
-    const Viewpoint viewpoint{camera.WorldToView(), camera.Projection(size.x / size.y),
-                              camera.Object().Position(), size};
-    const std::vector<DrawItem> items = ItemsInView(camera);
-    for (const DrawItem& item : items) {
-        PreloadTextures(*item.material);
-    }
-    for (const DrawItem& item : items) {
-        _painter.Draw(viewpoint, item.mesh, item.mesh->Slot(item.slot), *item.material, item.material->state,
-                      item.localToWorld);
+    for (const auto& [settings, viewpoint, entries] : views) {
+        if (settings.clearFlags == ClearFlags::SolidColor) {
+            _painter.Clear(settings.backgroundColor);
+        } else if (settings.clearFlags == ClearFlags::Depth) {
+            _painter.Clear(std::nullopt);
+        }
+        for (const auto& [item, reach] : entries) {
+            if (wanted(reach)) {
+                _painter.Draw(viewpoint, item.mesh, item.mesh->Slot(item.slot), *item.material,
+                              item.material->state, item.localToWorld);
+            }
+        }
     }
 }
 
@@ -92,7 +108,7 @@ void FrameRenderer::DrawUi() {
     _picture->Bind();
     for (const UiBatch& batch : batches) {
         const RenderState state{batch.material.state.blend, CullMode::None, false, false};
-        SetScissor(batch.scissor);
+        _painter.SetScissor(batch.scissor);
         _painter.Draw(viewpoint, batch.mesh, batch.range.value_or(batch.mesh->Slot(0)), batch.material, state,
                       Mat4(1));
     }

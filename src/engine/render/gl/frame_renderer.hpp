@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/render/camera_view.hpp"
 #include "engine/render/gl/painter.hpp"
 #include "engine/render/gl/render_target.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
 
-class Camera;
-
 /// Draws the running app with the GL context in which it was made.
+///
+/// Without a graphics card, multisampling costs more than all else together. So only the rectangle around
+/// what writes depth is drawn with it, and with depth; the rest of the screen needs neither.
 class FrameRenderer final {
 public:
     /// The cameras, the UI and the overlay. The picture is good until the next call.
@@ -17,8 +20,10 @@ public:
     const RenderTarget& DrawCamera(const Camera& camera, IVec2 size);
 
 private:
-    void DrawCameras(const std::vector<const Camera*>& cameras, IVec2 size);
-    void DrawView(const Camera& camera);
+    using Filter = std::function<bool(const Area& reach)>;
+
+    void DrawViews(const std::vector<CameraView>& views, IVec2 size);
+    void DrawPass(const std::vector<CameraView>& views, const Filter& wanted);
     void DrawUi();
 
     Painter _painter;

@@ -14,10 +14,10 @@ constexpr float UsableHeight = 0.95f;
     throw FatalError(what + ": " + SDL_GetError());
 }
 
-/// SDL falls back to a driver that shows nothing, which is of use only to someone who asked for it.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to choose, SDL ends up with a driver that shows nothing, and Wayland complains aloud on the way.
+/// SDL_VIDEODRIVER in the environment still has the last word.
+const char* DisplayDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 IVec2 FitToDisplay(IVec2 size) {
@@ -32,24 +32,28 @@ IVec2 FitToDisplay(IVec2 size) {
 } // namespace
 
 GlWindow::Video::Video(bool needsDisplay) {
-    if (!needsDisplay) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, needsDisplay ? DisplayDrivers() : "offscreen",
+                            needsDisplay ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
     // Only a window's loop would notice the quit event into which SDL turns Ctrl+C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, needsDisplay ? "0" : "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
-        Fail("There is no display");
-    }
-    if (needsDisplay && !HasDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FatalError("There is no display to open a window on.");
+        Fail(needsDisplay ? "There is no display to open a window on" : "Can't draw without a display");
     }
 }
 
 GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::ContextKeeper::ContextKeeper()
+    : _window(SDL_GL_GetCurrentWindow()), _context(SDL_GL_GetCurrentContext()) {}
+
+GlWindow::ContextKeeper::~ContextKeeper() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_GL_MakeCurrent(_window, _context);
+    }
 }
 
 GlWindow::GlWindow(const std::string& title, IVec2 size) : _video(true) {

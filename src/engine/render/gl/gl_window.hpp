@@ -13,6 +13,18 @@ namespace Engine {
 /// `FatalError`.
 class GlWindow final {
 public:
+    /// At the end of its scope, the context that was current at its start is so again.
+    class ContextKeeper final {
+    public:
+        ContextKeeper();
+        ContextKeeper(const ContextKeeper&) = delete;
+        ~ContextKeeper();
+
+    private:
+        SDL_Window* _window;
+        void* _context;
+    };
+
     /// Hidden until it is shown. `size` shrinks in proportion to fit the display.
     GlWindow(const std::string& title, IVec2 size);
     /// One that is never shown, and needs no display.

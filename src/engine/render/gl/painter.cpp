@@ -103,6 +103,15 @@ void SetProperty(const ShaderProgram::Uniform& uniform, const Material& material
 
 } // namespace
 
+void Painter::SetScissor(const std::optional<Area>& area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (area) {
+        const IVec2 min = glm::round(area->min);
+        const IVec2 size = glm::max(IVec2(glm::round(area->max)) - min, 0);
+        glScissor(min.x, min.y, size.x, size.y);
+    }
+}
+
 void Painter::Clear(std::optional<Color> color) {
     if (color) {
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);

@@ -5,20 +5,18 @@
 #include "engine/render/gl/device_texture.hpp"
 #include "engine/render/gl/shader_program.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/viewpoint.hpp"
+
+#include <optional>
 
 namespace Engine {
-
-/// From where meshes are seen.
-struct Viewpoint {
-    Mat4 worldToView{1};
-    Mat4 projection{1};
-    Vec3 position{0};
-    Vec2 screenSize{1};
-};
 
 /// Draws meshes with materials into whatever is bound, and keeps what the device needs for that.
 class Painter final {
 public:
+    /// Keeps all wiping and drawing within these pixels, or lifts that limit.
+    void SetScissor(const std::optional<Area>& area);
+
     /// Wipes the colour, if one is given, and the depth.
     void Clear(std::optional<Color> color);
 

@@ -37,10 +37,13 @@ void RenderTarget::Bind() const {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(GLuint framebuffer, Area pixels) const {
+    const IVec2 min = pixels.min;
+    const IVec2 max = pixels.max;
     Bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -21,14 +21,14 @@ public:
     /// Makes it what is drawn into, all of it.
     void Bind() const;
 
-    void ResolveInto(const RenderTarget& flat) const { CopyTo(flat._framebuffer); }
-    void CopyToWindow() const { CopyTo(0); }
+    void ResolveInto(const RenderTarget& flat, Area pixels) const { CopyTo(flat._framebuffer, pixels); }
+    void CopyToWindow() const { CopyTo(0, {Vec2(0), _size}); }
     /// Of a flat target.
     Bitmap Read() const;
 
 private:
     void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples);
-    void CopyTo(GLuint framebuffer) const;
+    void CopyTo(GLuint framebuffer, Area pixels) const;
 
     IVec2 _size;
     GlFramebuffer _framebuffer;
