@@ -3,7 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/scene/scene.hpp"
+#include "framework/core/mono_singleton.hpp"
 #include "game/bands/sponge_band_animation.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
@@ -22,7 +22,7 @@ BandController::BandController(Core::Controllers::SoundController& soundControll
 }
 
 BandController& BandController::Instance() {
-    return *Ref(Scene::Current().Find<BandController>());
+    return ExQiv::Core::MonoSingleton<BandController>::Instance();
 }
 
 void BandController::Initialize() {

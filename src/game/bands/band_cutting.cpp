@@ -13,13 +13,25 @@ constexpr float FadeDelay = 0.4f;
 constexpr float FadeDuration = 0.2f;
 constexpr int CrumbCount = 4;
 
-MeshPtr BuildCrumbMesh() {
-    constexpr float Radius = 0.1f;
+MeshData BuildCrumb(float curl) {
+    constexpr float Radius = 0.09f;
     constexpr float Lift = 2.5f;
     const TubePoint line[] = {
-        {{-0.11f, 0, 0}, Radius, Lift}, {{0, 0, 0.04f}, Radius, Lift}, {{0.11f, 0, 0}, Radius, Lift}};
+        {{-0.15f, 0, 0}, Radius, Lift}, {{0, 0, curl}, Radius, Lift}, {{0.15f, 0, 0}, Radius, Lift}};
     MeshData mesh;
     AddTube(mesh, line, TubeEnds::Rounded);
+    return mesh;
+}
+
+/// A straight crumb with one blend shape, which curls it.
+MeshPtr BuildCrumbMesh() {
+    MeshData mesh = BuildCrumb(0);
+    const MeshData curled = BuildCrumb(0.12f);
+    BlendShape& curl = mesh.blendShapes.emplace_back();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        curl.positions.push_back(curled.positions[i] - mesh.positions[i]);
+        curl.normals.push_back(curled.normals[i] - mesh.normals[i]);
+    }
     return Mesh::Create(std::move(mesh));
 }
 
@@ -47,6 +59,12 @@ BandCutting& MakeBandCutting(Vec3 position, Quat rotation) {
     for (int i = 0; i < CrumbCount; ++i) {
         object.AddChild(fmt::format("Crumb{}", i + 1)).Add<MeshRenderer>(crumb);
     }
-    const auto controller = Resources::Load<AnimatorController>("animations/band_cutting.json");
-    return object.Add<BandCutting>(object.Add<Animator>(controller));
+    Animator& animator =
+        object.Add<Animator>(Resources::Load<AnimatorController>("animations/band_cutting.json"));
+    animator.Bind("curl", 0, [crumbs = object.FindAllInChildren<MeshRenderer>()](float weight) {
+        for (MeshRenderer* renderer : crumbs) {
+            renderer->SetBlendShapeWeight(0, weight);
+        }
+    });
+    return object.Add<BandCutting>(animator);
 }

@@ -89,7 +89,7 @@ TEST_F(BandTest, DentsTheSpongeOnlyOnceItTouchesTheTop) {
 }
 
 TEST_F(BandTest, KeepsItsSizeWhileItRidesOnTheSponge) {
-    band->Object().SetParent(&sponge.Object());
+    band->Object().SetParent(&sponge->Object());
     Release().PlayImmediate();
     EXPECT_EQ(attachedBands, 1);
     Step();
@@ -139,7 +139,7 @@ TEST_F(BandTest, ACutOutlivesItsSponge) {
     const auto cut = std::make_shared<SpongeBandCutAnimation>(band->Bulge(), *band, Curve(), 0.3f, nullptr);
     cut->Play();
     Step(3);
-    sponge.Object().Destroy();
+    sponge->Object().Destroy();
     Step(3);
     cut->Complete();
     EXPECT_TRUE(cut->Completed());
@@ -147,7 +147,7 @@ TEST_F(BandTest, ACutOutlivesItsSponge) {
 }
 
 TEST_F(BandTest, TheKnifeCutsOnArrivalAndOnlyForItsLatestFlight) {
-    BoxCutter& knife = MakeBoxCutter(root);
+    BoxCutter& knife = MakeBoxCutter(stage);
     std::vector<Vec3> cuts;
     const auto noteCut = [&] { cuts.push_back(knife.Object().Position()); };
     knife.Activate(from, noteCut);

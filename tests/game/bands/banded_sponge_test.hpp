@@ -3,18 +3,17 @@
 #include "game/bands/band.hpp"
 #include "game/bands/band_material.hpp"
 #include "game/bands/sponge_band_animation.hpp"
-#include "game/sponge/sponge.hpp"
-#include "game/sponge/sponges_settings.hpp"
-#include "game/sponge/squeezer.hpp"
-#include "support/app_test.hpp"
+#include "support/sponge_test.hpp"
 
 /// A round sponge with its squeezer, ready for bands.
-class BandedSpongeTest : public AppTest {
+class BandedSpongeTest : public SpongeTest {
 protected:
     static constexpr float SqueezeFactor = 0.6f;
     static constexpr float AttachDuration = 0.5f;
 
-    BandedSpongeTest() { squeezer.Initialize({.squeezeFactor = SqueezeFactor}); }
+    BandedSpongeTest() {
+        StartLevel({.spongeType = Gameplay::Sponges::SpongeTypes::Circle, .squeezeFactor = SqueezeFactor});
+    }
 
     static Vec3 OnPlane(float x, float z) { return {x, Gameplay::NodeHeight, z}; }
 
@@ -26,11 +25,6 @@ protected:
         return *band.SBAnimation();
     }
 
-    GameObject& root = GameObject::Create("Root");
-    Gameplay::Sponge& sponge = Gameplay::MakeSponge(
-        root,
-        Gameplay::SpongesSettings::Instance().GetSpongeParameters(Gameplay::Sponges::SpongeTypes::Circle));
-    Squeezer& squeezer = root.Add<Squeezer>();
     const Engine::Material rubber = Gameplay::MakeBandMaterial({});
     int attachedBands = 0;
 };
