@@ -4,6 +4,8 @@
 #include "framework/core/application_initialization.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
+#include "game/configs/config_objects.hpp"
+#include "game/io/game_persistence_initialization.hpp"
 
 namespace Gameplay {
 namespace {
@@ -18,7 +20,9 @@ Engine::JsonReader Settings(const std::string& step) {
 }
 
 std::vector<ConfigsGroup> RemoteDefaults() {
-    return LoadConfigsGroups("configs/remote");
+    std::vector<ConfigsGroup> groups = LoadConfigsGroups("configs/remote");
+    groups.push_back(Game::Parameterization::ScriptableObjects::LoadGameConfigsGroup());
+    return groups;
 }
 
 } // namespace
@@ -34,6 +38,7 @@ ExQiv::Core::Initializer::StepGroups StartUpSteps() {
         {"Saved state",
          {
              make_shared<ApplicationInitialization>(Settings("application")),
+             make_shared<::IO::Initialization::GamePersistenceInitialization>(),
          }},
         {"Remote configuration",
          {

@@ -1,0 +1,36 @@
+#include "launch/game_app.hpp"
+
+#include "game/scenes/start_app.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "engine/host/window_host.hpp"
+
+namespace Launch {
+namespace {
+
+Engine::AppSettings WithSafeArea(Engine::AppSettings settings, Vec4 insets) {
+    settings.safeAreaInsets = insets;
+    return settings;
+}
+
+} // namespace
+
+Engine::AppSettings WithDefaultFolders(Engine::AppSettings settings) {
+    if (settings.assetsFolder.empty()) {
+        settings.assetsFolder = Engine::Resources::FindShippedAssets();
+    }
+    if (settings.dataFolder.empty()) {
+        settings.dataFolder = Engine::WindowHost::UserDataFolder("Cinch");
+    }
+    return settings;
+}
+
+GameApp::GameApp(Engine::Host& host, const Engine::AppSettings& settings, RunKind run)
+    : _settings(WithDefaultFolders(settings)),
+      _localSettings(Services::Local::LocalSettings::Load(_settings.dataFolder)),
+      _app(host, WithSafeArea(_settings, _localSettings.safeArea)) {
+    ChooseServices(_localSettings, run);
+    Gameplay::StartApp();
+}
+
+} // namespace Launch

@@ -1,0 +1,32 @@
+#include "game/configs/config_objects.hpp"
+
+#include "game/configs/tutorial_config.hpp"
+
+#include "framework/parameterization/configs_names.hpp"
+
+namespace Game::Parameterization::ScriptableObjects {
+namespace {
+
+using ExQiv::Parameterization::ScriptableObjects::Initialization::ConfigsGroup;
+
+using LevelsOrder = ConfigObjectOf<std::vector<int>>;
+using TutorialConfigObject = ConfigObjectOf<TutorialConfig>;
+
+} // namespace
+
+std::vector<std::shared_ptr<ConfigObject>> LoadConfigObjects() {
+    return {
+        std::make_shared<LevelsOrder>(ExQiv::Parameterization::ConfigsNames::LevelsOrder),
+        std::make_shared<TutorialConfigObject>(TutorialConfig::Key),
+    };
+}
+
+ConfigsGroup LoadGameConfigsGroup() {
+    ConfigsGroup group{.name = "game records"};
+    for (const auto& object : LoadConfigObjects()) {
+        group.inlineConfigs.push_back({object->Key(), object});
+    }
+    return group;
+}
+
+} // namespace Game::Parameterization::ScriptableObjects
