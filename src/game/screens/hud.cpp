@@ -1,0 +1,103 @@
+#include "game/screens/hud.hpp"
+
+#include "framework/ui/safe_area.hpp"
+#include "game/screens/button_hide_animation.hpp"
+#include "game/screens/ingame_content.hpp"
+#include "game/screens/level_text_area.hpp"
+#include "game/screens/results_panel.hpp"
+#include "game/screens/root_panel.hpp"
+#include "game/screens/target_shape_panel.hpp"
+
+namespace UI {
+namespace {
+
+// The centres of the rows, from the top or the bottom of the content.
+constexpr float TitleY = -72;
+constexpr float ProgressY = -160;
+constexpr float TargetY = -353;
+constexpr float UpperSideY = -92;
+constexpr float LowerSideY = -256;
+constexpr float BottomY = 104;
+
+constexpr float SideX = 92;
+constexpr float BottomX = 122;
+constexpr Vec2 BottomButton{164};
+
+/// `side` is `Anchor::TopLeft` or `Anchor::TopRight`.
+RectTransform& MakeSideSlot(GameObject& parent, std::string name, Vec2 side, float y) {
+    const float shownX = side == Anchor::TopLeft ? SideX : -SideX;
+    RectTransform& slot = AddRect(parent, std::move(name)).At(side, {shownX, y}, Kit::Sizes().iconButton);
+    slot.Add<ButtonHideAnimation>(-2.5f * shownX, shownX);
+    return slot;
+}
+
+/// The bottom row keeps to the width of the play area, where the thumb is.
+RectTransform& AddBottomRect(GameObject& parent, std::string name, int column) {
+    const float x = float(column) * (Engine::ReferenceScreen.x / 2 - BottomX);
+    return AddRect(parent, std::move(name)).At(Anchor::Bottom, {x, BottomY}, BottomButton);
+}
+
+Gameplay::LevelTextArea& MakeTitle(GameObject& parent, Gameplay::LevelsManager& levelsManager) {
+    RectTransform& title = AddRect(parent, "title").At(Anchor::Top, {0, TitleY}, {400, 100});
+    Kit::MakeCard(title).Style().lip = 8;
+    Engine::LocalizedText& text = Kit::MakeLabel(AddRect(title, "text").Stretch({36, 16, 36, 8}), "",
+                                                 {.size = 56, .color = Kit::Palette().ink, .wraps = false});
+    return title.Add<Gameplay::LevelTextArea>(text, levelsManager);
+}
+
+TargetShapePanel& MakeTargetCard(GameObject& parent) {
+    RectTransform& card = AddRect(parent, "target").At(Anchor::Top, {0, TargetY}, {300, 308});
+    card.Object().SetLocalScale(Vec3(0));
+    Kit::MakeCard(card);
+    auto& shape = AddRect(Kit::AddFace(card), "shape")
+                      .Stretch(Margins::All(14))
+                      .Add<Engine::Image>(Engine::Sprite(), Kit::Palette().ink);
+    return card.Add<TargetShapePanel>(shape);
+}
+
+Engine::Image& BackgroundOf(const Engine::Component& part) {
+    return part.Object().Get<Engine::Image>();
+}
+
+} // namespace
+
+Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
+    Engine::Canvas& canvas = Kit::MakeCanvas("hud", Kit::SortOrder::Hud);
+    GameObject& root = canvas.Object();
+    auto& panelManager = root.Add<Engine::PanelManager>();
+    RectTransform& content = AddRect(root, "content");
+    content.Add<RootPanel>(panelManager).Open();
+    content.Add<ExQiv::UI::Areas::SafeArea>();
+
+    RectTransform& controls = AddRect(content, "controls");
+    BandsPanel& bands =
+        MakeBandsPanel(AddRect(controls, "bands").At(Anchor::Top, {-262, TargetY}, {156, 222}));
+    Gameplay::LevelTextArea& title = MakeTitle(content, levelsManager);
+    TargetShapePanel& target = MakeTargetCard(content);
+    MakeResultsPanel(content, panelManager, levelsManager);
+
+    const Hud hud{
+        .controller = root.Add<UIController>(canvas, bands, title, target, levelsManager),
+        .panelManager = panelManager,
+        .canvas = canvas,
+        .content = content,
+        .ingameContent = controls.Add<IngameContent>(controls.Add<Engine::CanvasGroup>()),
+        .settings = Kit::MakeIconButton(
+            AddRect(controls, "settings").At(Anchor::TopLeft, {SideX, UpperSideY}, Kit::Sizes().iconButton),
+            "settings"),
+        .undo = Kit::MakeIconButton(AddBottomRect(controls, "undo", -1), "undo"),
+        .titleBackground = BackgroundOf(title),
+        .targetCard = BackgroundOf(target),
+        .bandsBackground = BackgroundOf(bands),
+        .progressSlot = AddRect(content, "progress_slot").At(Anchor::Top, {0, ProgressY}, {680, 60}),
+        .shopSlot = MakeSideSlot(controls, "shop_slot", Anchor::TopLeft, LowerSideY),
+        .collectionsSlot = MakeSideSlot(controls, "collections_slot", Anchor::TopRight, UpperSideY),
+        .offerWallSlot = MakeSideSlot(controls, "offer_wall_slot", Anchor::TopRight, LowerSideY),
+        .skipSlot = AddBottomRect(controls, "skip_slot", 0),
+        .hintSlot = AddBottomRect(controls, "hint_slot", 1),
+    };
+    hud.undo.button.Clicked.Subscribe(hud.controller, &UIController::OnUndoButtonPressed);
+    return hud;
+}
+
+} // namespace UI
