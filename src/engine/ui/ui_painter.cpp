@@ -82,7 +82,7 @@ Material UiPainter::MaterialFor(const UiQuad& quad) const {
     material.SetFloat("_IsPicture", quad.texture ? 1 : 0);
     if (const auto progress = graphic.ShineProgress()) {
         material.SetVector("_ShineRamp", ShineRamp(_current->placement.ScreenArea(), *progress));
-        material.SetFloat("_Shine", 0.7f);
+        material.SetFloat("_Shine", 0.5f);
     }
     return material;
 }

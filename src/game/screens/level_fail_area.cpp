@@ -28,7 +28,7 @@ void LevelFailArea::Activate() {
 
 LevelFailArea& MakeLevelFailArea(GameObject& parent) {
     // Under the target card, so that the player can compare the sponge with it.
-    RectTransform& banner = AddRect(parent, "level_fail").At(Anchor::Top, {0, -620}, {700, 150});
+    RectTransform& banner = AddRect(parent, "level_fail").At(Anchor::Top, {0, -596}, {700, 140});
     Kit::MakeGlossyCard(banner, Kit::Palette().coral);
     banner.Add<PopInAnimation>(0.4f);
     Engine::LocalizedText& text = Kit::MakeLabel(AddRect(banner, "text").Stretch({40, 26, 40, 14}), "",
