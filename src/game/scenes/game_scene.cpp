@@ -1,7 +1,43 @@
 #include "game/scenes/game_scene.hpp"
 
+#include "game/flow/game_scene_state.hpp"
+#include "game/flow/game_starter.hpp"
+#include "game/flow/gameplay_controller.hpp"
+#include "game/level/levels_manager.hpp"
+#include "game/scenes/play_table.hpp"
+#include "game/screens/hud.hpp"
+#include "game/stage/backdrop.hpp"
+#include "game/stage/level_end_fxs.hpp"
+
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/panel_manager.hpp"
+
 namespace Gameplay {
 
-void BuildGameScene() {}
+void BuildGameScene() {
+    GameObject& world = GameObject::Create("World");
+    PlayTable table = MakePlayTable(world);
+    MakeBackdrop(world, "themes/basic", table.stage.cameras);
+
+    LevelsManager& levels = *table.data.sharedReferences.levelsManager;
+    const UI::Hud hud = UI::MakeHud(levels);
+    table.data.sharedReferences.uiController = hud.controller;
+    table.data.levelEndFXs = MakeLevelEndFXs(world);
+
+    GameObject& flow = GameObject::Create("Flow");
+    auto& controller =
+        flow.Add<GameplayController>(table.data, GameplayConfigs::Load(), table.touchArea, hud.controller);
+    table.stage.gameView.Construct(controller);
+    hud.controller.Construct(controller);
+
+    flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});
+    controller.Construct(flow.Add<Core::GameStarter>(Core::GameStarter::Parts{
+        .gameplayController = controller,
+        .panelManager = hud.panelManager,
+    }));
+
+    // The services start when all are wired, and before the first level.
+    levels.Initialize();
+}
 
 } // namespace Gameplay
