@@ -5,6 +5,7 @@
 #include "framework/core/initializer.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
+#include "game/scenes/splash_scene.hpp"
 #include "game/scenes/start_up_steps.hpp"
 #include "launch/choose_services.hpp"
 
@@ -48,7 +49,7 @@ void FrameworkTest::RestartFramework() {
 
 void FrameworkTest::StartFramework() {
     Launch::ChooseServices(Services::Local::LocalSettings::Load(data.Path()), Launch::RunKind::Stepped);
-    auto& initializer = GameObject::Create("Core").Add<Core::Initializer>(nullptr, BasicSteps(), true);
+    auto& initializer = Gameplay::MakeCore(BasicSteps());
     for (int frame = 0; frame < 100 && !initializer.IsInitialized(); ++frame) {
         Step();
     }

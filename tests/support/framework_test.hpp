@@ -3,12 +3,14 @@
 #include "engine/core/json.hpp"
 #include "support/app_test.hpp"
 
-/// An `AppTest` with the framework up and no scene: the local services, the loaded save file, and the remote
-/// configuration of the shipped defaults and the data folder's `remote.json`.
+/// An `AppTest` with the framework up and no scene: the core canvas, the local services, the loaded save
+/// file, and the remote configuration of the shipped defaults and the data folder's `remote.json`.
 class FrameworkTest : public AppTest {
 protected:
     FrameworkTest() { StartFramework(); }
 
+    /// For a test that has called `Restart` itself.
+    void StartFramework();
     /// Kills the app and brings the framework up again, on what the data folder now holds.
     void RestartFramework();
 
@@ -21,7 +23,6 @@ protected:
     std::vector<Json> StartUpEvents(const std::string& name) const;
 
 private:
-    void StartFramework();
     std::vector<Json> AllEvents() const;
 
     std::size_t _startUpEventCount = 0;

@@ -10,7 +10,8 @@ LoopbackServer::LoopbackServer(std::string reply) : _socket(socket(AF_INET, SOCK
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(_socket, generic, size) != 0 || listen(_socket, 1) != 0 || getsockname(_socket, generic, &size) != 0) {
+    if (bind(_socket, generic, size) != 0 || listen(_socket, 1) != 0 ||
+        getsockname(_socket, generic, &size) != 0) {
         throw std::runtime_error("Can't listen on the loopback address.");
     }
     _url = fmt::format("http://127.0.0.1:{}/remote", ntohs(address.sin_port));

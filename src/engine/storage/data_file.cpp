@@ -31,6 +31,7 @@ bool DataFile::Exists() const {
 }
 
 std::optional<std::string> DataFile::Read() {
+    SafeFile::RemoveLeftovers(_path);
     _bytesRead = Exists() ? std::optional(Resources::ReadFile(_path)) : std::nullopt;
     return _bytesRead;
 }

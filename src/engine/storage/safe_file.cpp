@@ -67,6 +67,15 @@ void Write(const path& file, std::string_view bytes) {
     OpenFile(disk, std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+void RemoveLeftovers(const path& file) {
+    std::error_code ignored;
+    for (const path& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        if (entry.extension() == ".tmp" && entry.stem().stem() == file.filename()) {
+            std::filesystem::remove(entry, ignored);
+        }
+    }
+}
+
 void UseDisk(std::unique_ptr<Disk> disk) {
     Static<State>().disk = std::move(disk);
 }

@@ -10,6 +10,9 @@ namespace Engine::SafeFile {
 /// Throws `std::system_error` when the disk refuses.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Deletes the temporary files that killed writes of `file` have left behind.
+void RemoveLeftovers(const std::filesystem::path& file);
+
 /// Makes the running app write through `disk`.
 void UseDisk(std::unique_ptr<Disk> disk);
 

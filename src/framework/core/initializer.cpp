@@ -69,7 +69,7 @@ Routine Initializer::RunPipeline() {
     }
     RunPostActions();
     ExQiv::UI::Timer::Instance().SetDefaultCountdown(
-        Parameterization::Configs::Get("exqiv_core_interstitial_ads_notice_show_time").AsJsonFloat());
+        Configs::Read(ConfigsNames::InterstitialAdsNoticeShowTime, &ConfigValue::AsJsonFloat));
     _isInitialized = true;
     InitializationStepCompleted.Raise({nullptr, TotalSteps(), TotalSteps()});
 }

@@ -5,10 +5,10 @@
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/io/persistence_configuration.hpp"
 #include "framework/logging/log.hpp"
+#include "toolkit/preferences/base64.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 namespace ExQiv::IO::Persistence {
 namespace {
@@ -28,28 +28,17 @@ Engine::DataFile& File() {
     return Engine::Static<State>().file;
 }
 
-std::string FromBase64(std::string text) {
-    std::erase_if(text, [](unsigned char letter) { return std::isspace(letter); });
-    std::string bytes(text.size(), '\0');
-    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    if (size < 0) {
-        throw std::invalid_argument("The text is not Base64.");
-    }
-    bytes.resize(std::max<int>(0, size - text.ends_with("=") - text.ends_with("==")));
-    return bytes;
-}
-
-Json ParseLegacySave(const std::string& text) {
+Json ParseLegacySave(std::string text) {
     const std::string& password = Configuration().password;
     if (password.empty()) {
         throw std::invalid_argument("There is no password for legacy saves.");
     }
-    std::string bytes = FromBase64(text);
+    std::erase_if(text, [](unsigned char letter) { return std::isspace(letter); });
+    auto bytes = LumoGames::Utilities::Base64::Decode(text);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] ^= password[i % password.size()];
     }
-    return Engine::ParseJsonObject(bytes);
+    return Engine::ParseJsonObject(std::string(bytes.begin(), bytes.end()));
 }
 
 std::optional<Json> ParseSave(const std::string& text) {

@@ -11,7 +11,6 @@
 #include "toolkit/kit/widgets.hpp"
 
 namespace Gameplay {
-namespace {
 
 using namespace ExQiv::Core;
 
@@ -23,8 +22,6 @@ Initializer& MakeCore(Initializer::StepGroups steps) {
     GameObject& canvas = Kit::MakeCanvas(core, "CoreCanvas", Kit::SortOrder::Core).Object();
     return core.Add<Initializer>(canvas.Add<ExQiv::Core::UI::CoreCanvas>(), std::move(steps), true);
 }
-
-} // namespace
 
 void BuildSplashScene() {
     SplashScreenView& view = MakeSplashScreen();

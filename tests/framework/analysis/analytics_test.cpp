@@ -21,13 +21,16 @@ TEST_F(AnalyticsTest, GlobalParametersFollowTheEventsOwn) {
     Analytics::RegisterCustomGlobalParametersSetter(*setter);
     Wait(2.5f);
     Analytics::SendSettingsAction("sound_True");
-    EXPECT_EQ(Events().at(0).dump(), R"({"service":"analytics","name":"settings","params":{"action":"sound_True",)"
-                                     R"("playtime":2,"ab_group":"\"default\"","level_count":4}})");
-    EXPECT_EQ(log.back(), "[Analysis] Analytics event was sent to Firebase: { Name : settings, Parameters : { "
-                          "action : sound_True, playtime : 2, ab_group : \"default\", level_count : 4 } }");
+    EXPECT_EQ(Events().at(0).dump(),
+              R"({"service":"analytics","name":"settings","params":{"action":"sound_True",)"
+              R"("playtime":2,"ab_group":"\"default\"","level_count":4}})");
+    EXPECT_EQ(log.back(),
+              "[Analysis] Analytics event was sent to Firebase: { Name : settings, Parameters : { "
+              "action : sound_True, playtime : 2, ab_group : \"default\", level_count : 4 } }");
 
-    EXPECT_THAT([] { Analytics::Firebase::SendEvent(AnalyticsEvent("x").WithParameter("level_count", 1)); },
-                ThrowsMessage<std::invalid_argument>(StrEq("Parameter with name level_count already exist.")));
+    EXPECT_THAT(
+        [] { Analytics::Firebase::SendEvent(AnalyticsEvent("x").WithParameter("level_count", 1)); },
+        ThrowsMessage<std::invalid_argument>(StrEq("Parameter with name level_count already exist.")));
     EXPECT_THAT(Events("x"), IsEmpty());
 
     setter.reset();
@@ -45,8 +48,9 @@ TEST_F(AnalyticsTest, RevenueGoesToEveryServiceUnlessItIsNegative) {
     EXPECT_EQ(Events("purchase").at(0)["value"], 0.004);
     EXPECT_EQ(Events("ad_impression").at(0)["ad_source"], "network");
     EXPECT_EQ(Events("ad_revenue").at(0)["revenue"], 0.004);
-    EXPECT_EQ(Events("fb_mobile_purchase").at(0).dump(),
-              R"({"fb_content_type":"INTER","fb_content_id":"network","fb_currency":"USD","value_to_sum":0.01})");
+    EXPECT_EQ(
+        Events("fb_mobile_purchase").at(0).dump(),
+        R"({"fb_content_type":"INTER","fb_content_id":"network","fb_currency":"USD","value_to_sum":0.01})");
 }
 
 TEST_F(AnalyticsTest, OnlyMilestonesReachAttributionAndByNameAlone) {

@@ -1,6 +1,8 @@
 #include "framework/core/application_focus_tracker.hpp"
+#include "framework/core/core_canvas.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/core/session_info.hpp"
+#include "support/failing_disk.hpp"
 #include "support/framework_test.hpp"
 
 #include <nlohmann/json.hpp>
@@ -37,10 +39,11 @@ TEST_F(StartUpTest, StepsAreNumberedAsTheyEndAndPostActionsRunByKind) {
         {"", {make_shared<SlowInitialization>(), make_shared<QuickInitialization>()}},
         {"", {}},
         {"", {make_shared<ABInitialization>(), make_shared<FailingInitialization>()}}};
-    auto& initializer = GameObject::Create("second").Add<Initializer>(nullptr, groups, false);
+    auto& canvas = GameObject::Create("canvas").Add<ExQiv::Core::UI::CoreCanvas>();
+    auto& initializer = canvas.Object().Add<Initializer>(canvas, groups, false);
     std::vector<float> progress;
-    initializer.InitializationStepCompleted.Subscribe(*app,
-                                                      [&](auto info) { progress.push_back(info.Progress()); });
+    initializer.InitializationStepCompleted.Subscribe(
+        *app, [&](auto info) { progress.push_back(info.Progress()); });
     std::vector<std::string> posted;
     const auto post = [&](std::string kind) {
         return [&, kind] { posted.push_back(kind + std::to_string(Events("technical").size())); };
@@ -73,6 +76,16 @@ TEST_F(StartUpTest, OnlyTheFirstSessionDescribesTheMachine) {
     EXPECT_EQ(SessionInfo::SessionNumber(), 2);
     EXPECT_THAT(StartUpEvents("tech_data"), IsEmpty());
     EXPECT_EQ(StartUpEvents("technical").at(0)["first_start"], 0);
+}
+
+TEST_F(StartUpTest, ADamagedBlockABadRemoteValueAndAFullDiskDoNotHoldTheStart) {
+    data.Write("save.json", R"({"core.application": {"session_number": "many"}})");
+    data.Write("remote.json", R"({"exqiv_core_interstitial_ads_notice_show_time": "soon"})");
+    Restart();
+    FailingDisk::Install();
+    StartFramework();
+    EXPECT_EQ(SessionInfo::SessionNumber(), 1);
+    EXPECT_THAT(data.Read("save.json"), HasSubstr("many"));
 }
 
 TEST_F(StartUpTest, EverySecondInTheForegroundCountsOnce) {

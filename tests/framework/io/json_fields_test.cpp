@@ -46,8 +46,9 @@ struct Outer {
 };
 
 TEST(JsonFieldsTest, MissingPropertiesKeepTheirDefaultsAndPresentOnesReplaceThem) {
-    EXPECT_EQ(Serialize(Deserialize<Outer>(R"({"unknown": 1})", "key")),
-              R"({"ratio":0.1,"small":0,"fruit":0,"flags":[true],"inner":null,"by_fruit":{},"by_number":{}})");
+    EXPECT_EQ(
+        Serialize(Deserialize<Outer>(R"({"unknown": 1})", "key")),
+        R"({"ratio":0.1,"small":0,"fruit":0,"flags":[true],"inner":null,"by_fruit":{},"by_number":{}})");
 
     const std::string text = R"({"by_number": {"-2": [3, 1]}, "by_fruit": {"Pear": "x"}, "inner": {"b": 5.0},
                                  "flags": [false], "fruit": "Pear", "small": 255, "ratio": 2})";

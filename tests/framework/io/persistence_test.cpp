@@ -90,6 +90,7 @@ TEST_F(PersistenceTest, WhicheverCallOfASaveFailsTheFileIsWhollyOldOrWhollyNew) 
     const std::vector<std::string> calls{"write", "write", "sync", "rename", "sync"};
     for (std::size_t failing = 0; failing <= calls.size(); ++failing) {
         SCOPED_TRACE(failing);
+        data.Write("save.json.1.tmp", "what a killed write left");
         LoadFrom(before);
         Progress& progress = DataBlocks::Get<Progress>("p");
         progress.level = 2;

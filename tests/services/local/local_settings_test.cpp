@@ -30,8 +30,8 @@ TEST(LocalSettingsTest, AMalformedFileIsFatalInOneLine) {
     for (const char* text : {"", "[]", R"({"ads": "maybe"})", R"({"add": "fill"})", R"({"media_source": 1})",
                              R"({"remote_config_url": "ftp://a"})", R"({"safe_area": [0, 0, 0]})",
                              R"({"safe_area": [0, -1, 0, 0]})"}) {
-        EXPECT_THAT([&] { Load(text); },
-                    ThrowsMessage<Engine::FatalError>(AllOf(HasSubstr("services.json"), Not(HasSubstr("\n")))))
+        EXPECT_THAT([&] { Load(text); }, ThrowsMessage<Engine::FatalError>(
+                                             AllOf(HasSubstr("services.json"), Not(HasSubstr("\n")))))
             << text;
     }
 }
