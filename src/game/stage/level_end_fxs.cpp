@@ -4,8 +4,8 @@
 
 LevelEndFXs& MakeLevelEndFXs(GameObject& parent) {
     GameObject& root = parent.AddChild("LevelEndFXs");
-    GameObject& overResults = Kit::MakeCanvas(root, "level_effects", Kit::SortOrder::Results + 1).Object();
+    GameObject& underResults = Kit::MakeCanvas(root, "level_effects", Kit::SortOrder::Results - 1).Object();
     GameObject& overPopups = Kit::MakeCanvas(root, "popup_effects", Kit::SortOrder::Core - 1).Object();
-    return root.Add<LevelEndFXs>(MakeLevelEndFX(overResults, "win"), MakeLevelEndFX(overResults, "lose"),
+    return root.Add<LevelEndFXs>(MakeLevelEndFX(underResults, "win"), MakeLevelEndFX(underResults, "lose"),
                                  MakeLevelEndFX(overPopups, "celebration"));
 }

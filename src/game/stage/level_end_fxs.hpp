@@ -18,5 +18,5 @@ private:
     Ref<LevelEndFX> _hintUnlock;
 };
 
-/// On canvases of their own: the win and the loss over the results, the hint's effect over the popups too.
+/// On canvases of their own: the win and the loss behind the results' texts, the hint's over the popups.
 LevelEndFXs& MakeLevelEndFXs(GameObject& parent);
