@@ -54,7 +54,8 @@ void ParticleSystem::Emit(float seconds) {
 
 ParticleSystem::Particle ParticleSystem::MakeParticle(const Area& area) const {
     // Directions fan out evenly, where chance would leave clumps and gaps.
-    const float fan = glm::fract(_unborn * glm::golden_ratio<float>() + Random::Range(0, 1) / _settings.count);
+    const float fan =
+        glm::fract(_unborn * glm::golden_ratio<float>() + Random::Range(0, 1) / _settings.count);
     const Vec2 heading = Heading(glm::radians(Lerp(_settings.direction.min, _settings.direction.max, fan)));
     const Vec2 anchor = Lerp(_settings.anchor, _settings.anchorTo, Random::Range(0, 1));
     const Vec2 origin = area.min + area.Size() * anchor + _settings.offset;

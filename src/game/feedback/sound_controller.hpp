@@ -27,7 +27,6 @@ struct SoundData {
 };
 
 /// The game's sound effects behind the player's switch. A new effect replaces the one that is playing.
-/// The block "game_data" must be registered before it is made.
 class SoundController final : public Engine::Component {
 public:
     static constexpr const char* SoundSelectorKey = "sound_enabled";

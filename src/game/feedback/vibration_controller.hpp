@@ -12,8 +12,7 @@ class GameData;
 
 namespace Gameplay::Core::Controllers {
 
-/// The game's vibrations behind the player's switch. The block "game_data" must be registered before it is
-/// made.
+/// The game's vibrations behind the player's switch.
 class VibrationController final : public Engine::Component {
 public:
     static constexpr const char* VibrationSelectorKey = "vibration_enabled";

@@ -17,7 +17,7 @@ namespace Gameplay {
 void BuildGameScene() {
     GameObject& world = GameObject::Create("World");
     PlayTable table = MakePlayTable(world);
-    MakeBackdrop(world, "themes/basic", table.stage.cameras);
+    MakeBackdrop(world, FirstThemeFolder, table.stage.cameras);
 
     LevelsManager& levels = *table.data.sharedReferences.levelsManager;
     const UI::Hud hud = UI::MakeHud(levels);

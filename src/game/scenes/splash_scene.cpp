@@ -8,6 +8,7 @@
 #include "game/scenes/scene_loader.hpp"
 #include "game/scenes/splash_screen_view.hpp"
 #include "game/scenes/start_up_steps.hpp"
+#include "game/stage/backdrop_art.hpp"
 #include "toolkit/kit/widgets.hpp"
 
 namespace Gameplay {
@@ -24,6 +25,7 @@ Initializer& MakeCore(Initializer::StepGroups steps) {
 }
 
 void BuildSplashScene() {
+    BackdropArt::Load(FirstThemeFolder);
     SplashScreenView& view = MakeSplashScreen();
     Initializer& initializer = MakeCore(StartUpSteps());
     initializer.InitializationStepCompleted.Subscribe(view, &SplashScreenView::OnInitializationStepCompleted);

@@ -21,7 +21,7 @@ struct Stage {
     StampController& stampController;
 };
 
-/// Needs the block "game_data". `parent` stands at the origin, and `spongesSettings` outlives it.
+/// Needs the save file loaded. `parent` stands at the origin, and `spongesSettings` outlives it.
 Stage MakeStage(GameObject& parent, const SpongesSettings& spongesSettings);
 
 } // namespace Gameplay
