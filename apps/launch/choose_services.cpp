@@ -1,5 +1,9 @@
 #include "launch/choose_services.hpp"
 
+#include "services/local/ads/local_bidding_client.hpp"
+#include "services/local/ads/local_in_game_ads_client.hpp"
+#include "services/local/ads/local_inference_client.hpp"
+#include "services/local/ads/local_mediation_client.hpp"
 #include "services/local/event_log.hpp"
 #include "services/local/local_analytics_client.hpp"
 #include "services/local/local_attribution_client.hpp"
@@ -19,8 +23,12 @@ void ChooseServices(const LocalSettings& settings, RunKind run) {
     EventLog::Open();
     Provide<IRemoteConfigClient>(make_unique<LocalRemoteConfigClient>(settings.remoteConfigUrl, isStepped));
     Provide<IAnalyticsClient>(make_unique<LocalAnalyticsClient>());
-    Provide<IAttributionClient>(make_unique<LocalAttributionClient>());
+    Provide<IAttributionClient>(make_unique<LocalAttributionClient>(settings.mediaSource));
     Provide<ISocialClient>(make_unique<LocalSocialClient>());
+    Provide<IMediationClient>(make_unique<LocalMediationClient>(settings.ads));
+    Provide<IBiddingClient>(make_unique<LocalBiddingClient>(settings.ads));
+    Provide<IInferenceClient>(make_unique<LocalInferenceClient>(settings.inference));
+    Provide<IInGameAdsClient>(make_unique<LocalInGameAdsClient>(settings.ads));
     Provide<IHaptics>(make_unique<RumbleHaptics>());
 }
 

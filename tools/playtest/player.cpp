@@ -10,7 +10,10 @@
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/node_controller.hpp"
 
+#include "services/local/ads/full_screen_ad.hpp"
+
 #include "engine/core/time.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace Playtest {
 namespace {
@@ -65,8 +68,14 @@ bool LiesIn(const Engine::Widget& widget, std::string_view name) {
     return object != nullptr;
 }
 
-/// Accepts consent, closes or declines what can be, and otherwise takes the one way out that is offered.
+/// Waits out ads, accepts consent, closes or declines what can be, and otherwise takes the one way out that
+/// is offered.
 std::optional<Engine::Widget> WayThroughDialog() {
+    // A video that is closed early pays nothing.
+    if (const auto* ad = Engine::Scene::Current().Find<Services::Local::FullScreenAd>();
+        ad && !ad->HasPlayed()) {
+        return {};
+    }
     const auto accept = Finger::FindWidget("accept");
     if (accept && LiesIn(*accept, "consent_dialog")) {
         return accept;

@@ -2,12 +2,14 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/host/app.hpp"
+#include "framework/advertisement/airflux_service.hpp"
 #include "framework/analysis/ad_revenue.hpp"
 #include "framework/analysis/analytics_configuration.hpp"
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/core/session_info.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "services/mediation/ad_info.hpp"
 
 #include <fmt/format.h>
 
@@ -28,11 +30,23 @@ int WholeSecondsPlayed() {
     return static_cast<int>(std::clamp<double>(Core::SessionInfo::TotalPlayTime(), INT_MIN, INT_MAX));
 }
 
+/// Ad unit identifiers belong to the publisher's account, and stay out of the log.
+AnalyticsEvent WithoutAdUnits(const AnalyticsEvent& analyticsEvent) {
+    constexpr std::array names{"adUnitIdentifier", "ad_unit_name", "ad_unit", "placementId"};
+    AnalyticsEvent shown(analyticsEvent.Name());
+    for (const Parameter& parameter : analyticsEvent.Parameters()) {
+        const std::string& name = parameter.Name();
+        const bool isAdUnit = std::ranges::count(names, name) > 0;
+        shown.WithParameter(name, isAdUnit ? Services::HiddenAdUnit : parameter.ValueAsObject());
+    }
+    return shown;
+}
+
 } // namespace
 
 void TryLogEvent(std::string_view sdk, const AnalyticsEvent& analyticsEvent) {
-    Log::Info("Analysis",
-              fmt::format("Analytics event was sent to {0}: {1}", sdk, analyticsEvent.ToString()));
+    Log::Info("Analysis", fmt::format("Analytics event was sent to {0}: {1}", sdk,
+                                      WithoutAdUnits(analyticsEvent).ToString()));
 }
 
 void AddGlobalParameters(AnalyticsEvent& analyticsEvent) {
@@ -72,6 +86,7 @@ void SendAdRevenue(const Services::AdInfo& adInfo) {
         Firebase::ForceSendAdRevenue(adInfo);
         AppsFlyer::ForceSendAdRevenue(adInfo);
         Facebook::ForceSendAdRevenue(adInfo);
+        Advertisement::AirfluxService::TrackAdImpression(adInfo, Engine::Static<State>().lastPlacement);
     }
 }
 

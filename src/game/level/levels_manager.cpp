@@ -4,6 +4,8 @@
 #include "game/level/level.hpp"
 #include "game/level/level_files.hpp"
 
+#include "framework/advertisement/advertising.hpp"
+#include "framework/advertisement/airflux_service.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
@@ -57,6 +59,7 @@ Level& LevelsManager::GetCurrentLevel() {
 
 Level& LevelsManager::CreateNewLevel() {
     ClearCurrentLevel();
+    Advertising::SetCurrentLevelIndex(LevelIndex() + 1);
     const std::string& folder = GetLevel();
     _currentLevel = MakeLevel(folder, LevelFiles::Load(folder));
     _lastLevelIndex = LevelIndex();
@@ -81,6 +84,7 @@ const std::string& LevelsManager::GetLevel() {
 void LevelsManager::OnLevelSuccessful() {
     IncreasePlayerLevelIndex();
     Engine::Debug::Log(fmt::format("OnLevelSuccessful: [{}]", LevelIndex()));
+    ExQiv::Advertisement::AirfluxService::TrackAchieveLevel();
 }
 
 void LevelsManager::SetPlayerLevelIndex(int levelIndex) {

@@ -1,5 +1,7 @@
 #include "game/scenes/game_scene.hpp"
 
+#include "game/advertisement/game_advertisements.hpp"
+#include "game/advertisement/table_ads.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
@@ -24,6 +26,10 @@ void BuildGameScene() {
     table.data.sharedReferences.uiController = hud.controller;
     table.data.levelEndFXs = MakeLevelEndFXs(world);
 
+    Advertisement::MakeTableAds(world, *table.stage.cameras.gameplayCamera);
+    table.data.sharedReferences.showWinInterstitial = GameAdvertisements::TryShowLevelSuccessfulInterstitial;
+    table.data.sharedReferences.showLoseInterstitial = GameAdvertisements::TryShowLevelFailedInterstitial;
+
     GameObject& flow = GameObject::Create("Flow");
     auto& controller =
         flow.Add<GameplayController>(table.data, GameplayConfigs::Load(), table.touchArea, hud.controller);
@@ -37,6 +43,7 @@ void BuildGameScene() {
     }));
 
     // The services start when all are wired, and before the first level.
+    GameAdvertisements::Initialize();
     levels.Initialize();
 }
 

@@ -1,18 +1,30 @@
 #include "game/scenes/start_up_steps.hpp"
 
 #include "engine/assets/resources.hpp"
+#include "framework/advertisement/airflux_service.hpp"
+#include "framework/advertisement/initialization/ads_configs_group.hpp"
+#include "framework/advertisement/initialization/app_lovin_initialization.hpp"
+#include "framework/advertisement/initialization/gadsme_initialization.hpp"
+#include "framework/analysis/initialization/apps_flyer_initialization.hpp"
+#include "framework/analysis/initialization/facebook_initialization.hpp"
+#include "framework/analysis/initialization/firebase_initialization.hpp"
 #include "framework/core/application_initialization.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
+#include "game/advertisement/is_age_restricted_user_setter_initialization.hpp"
 #include "game/configs/config_objects.hpp"
+#include "game/io/game_data.hpp"
 #include "game/io/game_persistence_initialization.hpp"
 
 namespace Gameplay {
 namespace {
 
+using namespace ExQiv::Advertisement::ScriptableObjects::Initialization;
+using namespace ExQiv::Analysis::ScriptableObjects::Initialization;
 using namespace ExQiv::Core::ScriptableObjects::Initialization;
 using namespace ExQiv::IO::ScriptableObjects::Initialization;
 using namespace ExQiv::Parameterization::ScriptableObjects::Initialization;
+using namespace ExQiv::Promotion::ScriptableObjects::Initialization;
 using std::make_shared;
 
 Engine::JsonReader Settings(const std::string& step) {
@@ -22,6 +34,7 @@ Engine::JsonReader Settings(const std::string& step) {
 std::vector<ConfigsGroup> RemoteDefaults() {
     std::vector<ConfigsGroup> groups = LoadConfigsGroups("configs/remote");
     groups.push_back(Game::Parameterization::ScriptableObjects::LoadGameConfigsGroup());
+    groups.push_back(ExQiv::Advertisement::LoadAdsConfigsGroup());
     return groups;
 }
 
@@ -30,6 +43,8 @@ std::vector<ConfigsGroup> RemoteDefaults() {
 // The save file comes before all that reads a data block, the remote configuration before the rating prompt
 // and the ads, and consent before the ads.
 ExQiv::Core::Initializer::StepGroups StartUpSteps() {
+    ExQiv::Advertisement::AirfluxService::SetCurrentLevelSource(
+        [] { return IO::GameData::Get().currentLevel; });
     return {
         {"Save file",
          {
@@ -43,6 +58,19 @@ ExQiv::Core::Initializer::StepGroups StartUpSteps() {
         {"Remote configuration",
          {
              make_shared<FirebaseRemoteConfigsInitialization>(Settings("remote_configs"), RemoteDefaults()),
+         }},
+        {"Analytics",
+         {
+             make_shared<FirebaseInitialization>(Settings("analytics")),
+             make_shared<FirebaseDebugViewInitialization>(),
+             make_shared<AppsFlyerInitialization>(Settings("attribution")),
+             make_shared<FacebookInitialization>(),
+         }},
+        {"Advertising",
+         {
+             make_shared<::Advertisement::Initialization::IsAgeRestrictedUserSetterInitialization>(),
+             make_shared<AppLovinInitialization>(Settings("mediation")),
+             make_shared<GadsmeInitialization>(Settings("in_game_ads")),
          }},
     };
 }

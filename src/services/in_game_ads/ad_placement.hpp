@@ -11,12 +11,10 @@ struct PlacementFormat {
 
     Kind kind;
     std::string name;
-    /// Width over height of what it shows.
-    float aspect = 1;
 };
 
-/// A place in the scene that the in-game ads fill while it is enabled. A visual one is a rectangle in its
-/// object's x-z plane, one unit wide and facing up.
+/// A place in the scene that the in-game ads fill while it is enabled. A visual one is a unit square in
+/// its object's x-z plane, facing up.
 class AdPlacement final : public Engine::Component {
 public:
     AdPlacement(std::string placementId, PlacementFormat format);

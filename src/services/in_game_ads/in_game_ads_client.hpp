@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class EventSystem;
+} // namespace Engine
 
 namespace Services {
 
@@ -37,8 +38,9 @@ public:
 
     /// Until then no placement is filled.
     virtual void Start(const InGameAdsSettings& settings) = 0;
-    /// The camera by which it judges whether a placement can be seen.
+    /// By these two it judges whether a placement is on screen and free of the UI.
     virtual void SetCamera(Engine::Camera& camera) = 0;
+    virtual void SetEventSystem(Engine::EventSystem& eventSystem) = 0;
 
     /// Fills a placement that has been enabled, until it is disabled.
     virtual void Serve(AdPlacement& placement) = 0;

@@ -7,7 +7,7 @@
 
 namespace Services {
 
-struct InferenceAnswer {
+struct InferenceResult {
     enum class Kind { Show, Skip, DefaultPolicy, Failure };
 
     Kind kind;
@@ -28,7 +28,7 @@ public:
 
     /// Always answers, later and on the main thread.
     virtual void RequestInterstitialInference(const Json& parameters,
-                                              std::function<void(const InferenceAnswer&)> onAnswer) = 0;
+                                              std::function<void(const InferenceResult&)> onAnswer) = 0;
 };
 
 } // namespace Services

@@ -9,6 +9,9 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 /// How `AdInfo` spells a format: "BANNER", "INTER" or "REWARDED".
 const char* FormatCode(AdFormat format);
 
+/// Stands in log lines for an ad unit's identifier, which belongs to the publisher's account.
+inline constexpr const char* HiddenAdUnit = "(hidden)";
+
 /// What the mediation knows of one ad.
 struct AdInfo {
     std::string adUnitIdentifier;

@@ -32,6 +32,10 @@ void CheckLength(int length) {
 
 } // namespace
 
+bool IsBlank(std::string_view text) {
+    return RemoveSpaces(text).empty();
+}
+
 std::string RemoveSpaces(std::string_view text) {
     return fmt::to_string(fmt::join(SplitAtSpaces(text), ""));
 }
@@ -93,7 +97,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string ReplaceUntilChar(std::string_view text, std::string_view stop, std::string_view replacement) {
     const std::size_t found = text.find(stop);
-    if (found == 0 || found == text.npos || RemoveSpaces(text).empty()) {
+    if (found == 0 || found == text.npos || IsBlank(text)) {
         return std::string(text);
     }
     return std::string(replacement) + RemoveFirst(text.substr(found));

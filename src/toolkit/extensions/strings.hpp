@@ -10,6 +10,9 @@
 // Texts are UTF-8, and none of these cuts a character in two.
 namespace Extensions {
 
+/// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
+
 /// Removes white space of every kind.
 std::string RemoveSpaces(std::string_view text);
 /// Removes it from both ends.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "services/mediation/banner_position.hpp"
+
+namespace ExQiv::Advertisement {
+
+struct BannerOptions {
+    Services::BannerPosition position = Services::BannerPosition::BottomCenter;
+    /// Painted behind the banner, across the screen.
+    Color backgroundColor;
+};
+
+} // namespace ExQiv::Advertisement

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/advertisement/ads_ids.hpp"
+#include "framework/advertisement/strategies/banner_ad_unit.hpp"
+#include "framework/advertisement/strategies/full_screen_ad_unit.hpp"
+
+namespace ExQiv::Advertisement::Strategies {
+
+/// Keeps one ad of each format loaded through the mediation, and shows it when a facade asks.
+class AppLovinStrategy {
+public:
+    AppLovinStrategy(const PlatformSpecificAdsIds& applovinAdsIds, BannerOptions bannerOptions,
+                     AdEvents& events);
+    virtual ~AppLovinStrategy() = default;
+
+    BannerAdUnit& BannerAd() { return _bannerAd; }
+    FullScreenAdUnit& InterstitialAd() { return _interstitialAd; }
+    FullScreenAdUnit& RewardedAd() { return _rewardedAd; }
+
+    /// Starts the loading of every format that has an ad unit. Once a run.
+    void StartLoadingAds();
+
+    /// Each ends when the ad is no longer loaded. The inference gate may drop an interstitial unseen.
+    Routine ShowInterstitialAd(std::string placement);
+    Routine ShowRewardAd(std::string placement);
+
+protected:
+    virtual Routine StartAutoLoadingEnumerator(AdUnit* unit);
+
+private:
+    void StartAutoLoading(AdUnit& unit);
+    void AirfluxOnShowAd(const std::string& placement);
+    void AirfluxDefaultCallback();
+
+    BannerAdUnit _bannerAd;
+    FullScreenAdUnit _interstitialAd;
+    FullScreenAdUnit _rewardedAd;
+};
+
+} // namespace ExQiv::Advertisement::Strategies

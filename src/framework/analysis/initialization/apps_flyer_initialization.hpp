@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/json_reader.hpp"
+#include "framework/core/initializable_step.hpp"
+
+namespace ExQiv::Analysis::ScriptableObjects::Initialization {
+
+/// Starts attribution. Its answer picks an ad rule, so it needs the remote configuration.
+class AppsFlyerInitialization final : public Core::InitializableStep {
+public:
+    explicit AppsFlyerInitialization(const Engine::JsonReader& settings);
+
+    Routine InitializeEnumerator() override;
+
+private:
+    std::string _devKey;
+    std::string _appID;
+    bool _logResponses;
+    bool _setAppID;
+};
+
+} // namespace ExQiv::Analysis::ScriptableObjects::Initialization

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace Engine {
+class Image;
+class LocalizedText;
+} // namespace Engine
+
+namespace Kit {
+class ProgressBar;
+}
+
+namespace Services::Local {
+
+/// A full-screen ad of the local mediation, on real time. A video can be closed at any moment and stays until
+/// it is; an interstitial only once it has played, and it goes by itself a little later.
+class FullScreenAd final : public Engine::Component {
+public:
+    struct Parts {
+        Ref<RectTransform> safeArea;
+        Ref<Engine::Image> picture;
+        Ref<Engine::LocalizedText> status;
+        Ref<Kit::ProgressBar> progress;
+        Ref<Engine::Button> close;
+        Ref<Engine::Button> open;
+    };
+
+    FullScreenAd(bool isRewarded, int firstPicture, Parts parts);
+
+    /// It has run to its end, so closing it loses nothing.
+    bool HasPlayed() const { return _hasPlayed; }
+    bool IsClosed() const { return _isClosed; }
+
+    Event<> Clicked;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void ShowPicture(int index);
+    void ShowStatus(float secondsLeft);
+
+    bool _isRewarded;
+    int _firstPicture;
+    Parts _parts;
+    float _elapsed = 0;
+    int _shownPicture = -1;
+    bool _hasPlayed = false;
+    bool _isClosed = false;
+};
+
+/// A canvas named "rewarded_ad" or "interstitial_ad" that covers the screen and takes every touch.
+FullScreenAd& MakeFullScreenAd(GameObject& parent, bool isRewarded, int firstPicture);
+
+} // namespace Services::Local
