@@ -22,7 +22,8 @@ using Playtest::Percentile;
 
 /// A new player's game with all features on, at its first level.
 struct Game {
-    explicit Game(bool render) : driver({{{.dataFolder = data.Path(), .language = "en"}}, 1, render, true}, std::cout) {
+    explicit Game(bool render)
+        : driver({{{.dataFolder = data.Path(), .language = "en"}}, 1, render, true}, std::cout) {
         driver.player.Settle();
         driver.session.TakeStats();
     }
@@ -53,7 +54,7 @@ void LogicOfAllLevels(benchmark::State& state) {
 void DrawingOfFirstLevels(benchmark::State& state) {
     Game game(true);
     for (auto _ : state) {
-        game.Win(12);
+        game.Win(8);
     }
     const Playtest::FrameStats stats = game.driver.session.TakeStats();
     std::vector<double> wholeFrames(stats.render.size());
@@ -101,7 +102,8 @@ void HeaviestFrameBare(benchmark::State& state) {
     TimeMovingSponge(state, [&](Game&) {
         sponge = sponge ? sponge.Get() : Engine::Scene::Current().Find<Gameplay::Sponge>();
         sponge->UpdateMesh();
-        for (const auto& pair : Gameplay::GameplayController::Instance().Level().LevelParameters().nodesPairs) {
+        for (const auto& pair :
+             Gameplay::GameplayController::Instance().Level().LevelParameters().nodesPairs) {
             benchmark::DoNotOptimize(Band::MeasureSponge(pair.firstPosition, pair.secondPosition));
         }
     });

@@ -24,7 +24,8 @@ struct LevelsPlaytest : GamePlaytest, testing::WithParamInterface<std::string> {
     /// Last band first, back to front, and each end 0.3 off its node.
     void PlaceSloppily(const Level::Parameters& level) {
         const auto near = [](Vec3 node) {
-            return Finger::PixelOf(node + Engine::Euler({0, Engine::Random::Range(0, 360), 0}) * Vec3(0.3f, 0, 0));
+            return Finger::PixelOf(node +
+                                   Engine::Euler({0, Engine::Random::Range(0, 360), 0}) * Vec3(0.3f, 0, 0));
         };
         for (auto pair = level.nodesPairs.rbegin(); pair != level.nodesPairs.rend(); ++pair) {
             Game().finger.Drag(near(pair->secondPosition), near(pair->firstPosition));

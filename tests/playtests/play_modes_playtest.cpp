@@ -21,8 +21,10 @@ struct PlayModesPlaytest : GamePlaytest {
         PlayUndisturbed();
         UseLevels(levels);
         Run(script);
-        GameplayController::OnLevelStarted().Subscribe(Game().session.App(), [this] { story.push_back("start"); });
-        GameplayController::OnLevelFailed().Subscribe(Game().session.App(), [this] { story.push_back("lose"); });
+        GameplayController::OnLevelStarted().Subscribe(Game().session.App(),
+                                                       [this] { story.push_back("start"); });
+        GameplayController::OnLevelFailed().Subscribe(Game().session.App(),
+                                                      [this] { story.push_back("lose"); });
         GameplayController::OnLevelCompleted().Subscribe(Game().session.App(), [this] {
             story.push_back(Controller().GameplayStrategy()->IsSkipped() ? "skip" : "win");
         });
@@ -32,7 +34,8 @@ struct PlayModesPlaytest : GamePlaytest {
     void Place(int pair, float shift = 0) {
         const Gameplay::NodesPair& nodes = Controller().Level().LevelParameters().nodesPairs.at(pair);
         const Vec3 offset(shift, 0, 0);
-        Game().finger.Drag(Finger::PixelOf(nodes.firstPosition + offset), Finger::PixelOf(nodes.secondPosition + offset));
+        Game().finger.Drag(Finger::PixelOf(nodes.firstPosition + offset),
+                           Finger::PixelOf(nodes.secondPosition + offset));
     }
 
     std::set<int> OpenPairs() const {
@@ -185,7 +188,7 @@ TEST_F(PlayModesPlaytest, ACutLevelStartsWithNoCancelsAndASwipeMustComeFromBesid
 TEST_F(PlayModesPlaytest, ASkipAtAnyMomentEndsInOneWin) {
     remote["game_minimal_accuracy"] = 100;
     Begin({"sweet", "bow"});
-    for (const char* before : {"wait 0", "wait 0.2", "wait 1", "lose", "settle\npress 0 -4\nmove 0 4"}) {
+    for (const char* before : {"wait 0", "wait 0.2", "wait 1", "lose", "settle\npress 0 -4\nmove 1 -3.5"}) {
         for (int mode = 0; mode < 2; ++mode) {
             Run(before);
             story.clear();

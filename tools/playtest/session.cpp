@@ -5,6 +5,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/texture.hpp"
 
 #include <chrono>
 
@@ -27,6 +28,9 @@ Session::Session(const Options& options)
     : _host(options.size),
       _game(_host, options.app, Launch::RunKind::Stepped),
       _rendersEveryFrame(options.render) {
+    if (options.render) {
+        Engine::Texture::EnablePreloading();
+    }
     Engine::Random::Seed(options.seed);
     Engine::Debug::SetQuiet(options.quiet);
 }
