@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "framework/ui/safe_area_banner_tracker.hpp"
 
 namespace ExQiv::Core::UI {
 
@@ -8,12 +8,14 @@ namespace ExQiv::Core::UI {
 class CoreCanvas final : public Engine::Component {
 public:
     /// The part of it that neither a notch nor the banner covers.
-    GameObject& Content() const { return *_content; }
+    GameObject& Content() const { return _tracker->Object(); }
+    /// Keeps `Content` above the banner, once the start-up has initialised it.
+    ExQiv::UI::Areas::SafeAreaBannerTracker& SafeAreaBannerTracker() const { return *_tracker; }
 
 private:
     void Awake() override;
 
-    Ref<GameObject> _content;
+    Ref<ExQiv::UI::Areas::SafeAreaBannerTracker> _tracker;
 };
 
 } // namespace ExQiv::Core::UI

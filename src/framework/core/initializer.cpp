@@ -67,6 +67,7 @@ Routine Initializer::RunPipeline() {
     for (const auto& group : _initializationStepsGroups) {
         co_await RunGroup(group);
     }
+    _coreCanvas->SafeAreaBannerTracker().Initialize();
     RunPostActions();
     ExQiv::UI::Timer::Instance().SetDefaultCountdown(
         Configs::Read(ConfigsNames::InterstitialAdsNoticeShowTime, &ConfigValue::AsJsonFloat));

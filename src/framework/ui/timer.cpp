@@ -118,7 +118,7 @@ Engine::Tween Timer::SlideTo(float x, bool useRealtime) {
 
 Timer& MakeTimer(GameObject& parent) {
     RectTransform& rect =
-        AddRect(parent, "timer").At(Anchor::Left, {0, 380}, {420, 116}).SetPivot(Anchor::Left);
+        AddRect(parent, "timer").At(Anchor::BottomLeft, {0, 276}, {420, 116}).SetPivot(Anchor::Left);
     rect.Object().SetActive(false);
     Image& border = AddRect(rect, "border")
                         .Stretch({.left = 24})

@@ -1,6 +1,6 @@
 #include "game/screens/hud.hpp"
 
-#include "framework/ui/safe_area.hpp"
+#include "framework/ui/safe_area_banner_tracker.hpp"
 #include "game/screens/button_hide_animation.hpp"
 #include "game/screens/ingame_content.hpp"
 #include "game/screens/level_text_area.hpp"
@@ -65,9 +65,8 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
     Engine::Canvas& canvas = Kit::MakeCanvas("hud", Kit::SortOrder::Hud);
     GameObject& root = canvas.Object();
     auto& panelManager = root.Add<Engine::PanelManager>();
-    RectTransform& content = AddRect(root, "content");
+    RectTransform& content = ExQiv::UI::Areas::MakeSafeContent(root).Rect();
     content.Add<RootPanel>(panelManager).Open();
-    content.Add<ExQiv::UI::Areas::SafeArea>();
 
     RectTransform& controls = AddRect(content, "controls");
     BandsPanel& bands =
