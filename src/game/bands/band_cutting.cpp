@@ -43,6 +43,7 @@ void BandCutting::Activate(const Material& bandMaterial) {
     _animator->Play("Cut");
     for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>()) {
         renderer->SetMaterial(bandMaterial);
+        renderer->GetMaterial().state.queue = RenderQueue::Overlay;
         const Color color = bandMaterial.GetColor("_Color");
         const auto tint = [renderer](Color faded) { renderer->GetMaterial().SetColor("_Color", faded); };
         TweenBetween(*renderer, color, color.WithAlpha(0), FadeDuration, tint)

@@ -42,6 +42,9 @@ void BandRenderer::Collect(const Camera&, std::vector<DrawItem>& items) {
         return;
     }
     RefreshMesh();
+    // What is in the air casts its shadow on the placed bands, and lets them show through as it fades.
+    const bool isInTheAir = _meshShape->attach < 1 || _meshShape->cut > 0.5f;
+    _material.state.queue = BandState.queue + (isInTheAir ? 1 : 0);
     _shadowMaterial = _material;
     _shadowMaterial.SetFloat("_Shadow", 1).state.depthWrite = false;
     items.push_back({_mesh, &_shadowMaterial});
