@@ -27,7 +27,7 @@ void main() {
     vec3 color = mix(_DarkColor.rgb, _LightColor.rgb, smoothstep(0.05, 0.95, dot(normal, LightDirection)));
     // A dark edge parts the band from foam of any colour and from the bands under it.
     color *= mix(0.68, 1.0, smoothstep(0.15, 0.7, facing));
-    color += Highlight(normal, vWorld, _Glossiness) * 0.7;
+    color += Highlight(normal, vWorld, _Glossiness) * 0.35;
     // The key light glints only on bands that run across it; this streak shows whichever way they run.
     vec3 along = normalize(vTangent);
     vec3 shine = normalize(toCamera + LightDirection);

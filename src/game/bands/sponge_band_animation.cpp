@@ -34,6 +34,8 @@ SpongeBandAnimation::SpongeBandAnimation(Band& band, BulgeAnimation spongeAnimat
     band.ToPerfectStretchPosition();
     _bandEnd = Band::MeasureSponge(firstPos, secondPos);
     _spongeAnimation.SetFrame(Vec3(0));
+    // In another band's groove there is no depth left to sink by, and yet the dent needs its time to grow.
+    _bandMidY = std::max(_bandMidY, (_bandStart.top + _bandEnd.top) / 2);
 
     band.SetAttachedPoints(_bandEnd.left, _bandEnd.right);
 }

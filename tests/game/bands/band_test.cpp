@@ -88,6 +88,20 @@ TEST_F(BandTest, DentsTheSpongeOnlyOnceItTouchesTheTop) {
     ExpectSeatedInTheDent();
 }
 
+TEST_F(BandTest, ABandInAnotherOnesGrooveStillPressesItsOwnDent) {
+    Release().PlayImmediate();
+    Step();
+    band = MakeBand(nullptr);
+    band->Initialize(from, squeezer.AddNewBulge(), rubber);
+    const Vec3 fullDent = squeezer.GetSqueezeAmount(from, to);
+    SpongeBandAnimation& animation = Release();
+
+    animation.SetProgress(0.9f);
+    EXPECT_NEAR(band->Bulge()->Amount().z / fullDent.z, 0.8f, 0.1f);
+    animation.SetProgress(1);
+    EXPECT_FLOAT_EQ(band->Bulge()->Amount().z, fullDent.z);
+}
+
 TEST_F(BandTest, KeepsItsSizeWhileItRidesOnTheSponge) {
     band->Object().SetParent(&sponge->Object());
     Release().PlayImmediate();
