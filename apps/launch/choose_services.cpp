@@ -4,10 +4,15 @@
 #include "services/local/ads/local_in_game_ads_client.hpp"
 #include "services/local/ads/local_inference_client.hpp"
 #include "services/local/ads/local_mediation_client.hpp"
+#include "services/local/consent/local_consent_manager.hpp"
 #include "services/local/event_log.hpp"
 #include "services/local/local_analytics_client.hpp"
+#include "services/local/local_app_id_provider.hpp"
 #include "services/local/local_attribution_client.hpp"
+#include "services/local/local_browser.hpp"
+#include "services/local/local_notifications.hpp"
 #include "services/local/local_remote_config_client.hpp"
+#include "services/local/local_review_client.hpp"
 #include "services/local/local_social_client.hpp"
 #include "services/local/rumble_haptics.hpp"
 #include "services/services.hpp"
@@ -29,6 +34,12 @@ void ChooseServices(const LocalSettings& settings, RunKind run) {
     Provide<IBiddingClient>(make_unique<LocalBiddingClient>(settings.ads));
     Provide<IInferenceClient>(make_unique<LocalInferenceClient>(settings.inference));
     Provide<IInGameAdsClient>(make_unique<LocalInGameAdsClient>(settings.ads));
+    Provide<UCM::UserConsentManager>(make_unique<LocalConsentManager>());
+    Provide<IAppIdProvider>(make_unique<LocalAppIdProvider>());
+    Provide<IReviewClient>(make_unique<LocalReviewClient>());
+    Provide<INotificationsClient>(make_unique<LocalNotificationsClient>());
+    Provide<IPushMessagingClient>(make_unique<LocalPushMessagingClient>());
+    Provide<IBrowser>(make_unique<LocalBrowser>(!isStepped));
     Provide<IHaptics>(make_unique<RumbleHaptics>());
 }
 

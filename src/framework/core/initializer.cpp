@@ -5,6 +5,8 @@
 #include "framework/core/mono_singleton.hpp"
 #include "framework/core/session_info.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "framework/rating/custom_ui.hpp"
+#include "framework/rating/rate_us.hpp"
 #include "framework/ui/question_popup.hpp"
 #include "framework/ui/timer.hpp"
 
@@ -64,10 +66,12 @@ Routine Initializer::RunPipeline() {
     GameObject& content = _coreCanvas->Content();
     ExQiv::UI::MakeTimer(content);
     ExQiv::UI::Popups::MakeQuestionPopup(content);
+    const Ref<Rating::RateUs> rateUs = Rating::MakeRateUs(_coreCanvas->Object());
     for (const auto& group : _initializationStepsGroups) {
         co_await RunGroup(group);
     }
     _coreCanvas->SafeAreaBannerTracker().Initialize();
+    rateUs->CustomUI().SafeAreaBannerTracker().Initialize();
     RunPostActions();
     ExQiv::UI::Timer::Instance().SetDefaultCountdown(
         Configs::Read(ConfigsNames::InterstitialAdsNoticeShowTime, &ConfigValue::AsJsonFloat));

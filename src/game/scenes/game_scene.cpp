@@ -6,6 +6,7 @@
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
+#include "game/rating/game_rating.hpp"
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
 #include "game/stage/backdrop.hpp"
@@ -43,6 +44,7 @@ void BuildGameScene() {
     }));
 
     // The services start when all are wired, and before the first level.
+    Rating::GameRating::Initialize(flow);
     GameAdvertisements::Initialize();
     levels.Initialize();
 }

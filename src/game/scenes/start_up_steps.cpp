@@ -8,13 +8,17 @@
 #include "framework/analysis/initialization/apps_flyer_initialization.hpp"
 #include "framework/analysis/initialization/facebook_initialization.hpp"
 #include "framework/analysis/initialization/firebase_initialization.hpp"
+#include "framework/consents/user_consent_initialization.hpp"
 #include "framework/core/application_initialization.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
+#include "framework/rating/rate_us_calculatable_config.hpp"
+#include "framework/rating/rate_us_initialization.hpp"
 #include "game/advertisement/is_age_restricted_user_setter_initialization.hpp"
 #include "game/configs/config_objects.hpp"
 #include "game/io/game_data.hpp"
 #include "game/io/game_persistence_initialization.hpp"
+#include "game/notifications/game_notifications_initialization.hpp"
 
 namespace Gameplay {
 namespace {
@@ -25,6 +29,8 @@ using namespace ExQiv::Core::ScriptableObjects::Initialization;
 using namespace ExQiv::IO::ScriptableObjects::Initialization;
 using namespace ExQiv::Parameterization::ScriptableObjects::Initialization;
 using namespace ExQiv::Promotion::ScriptableObjects::Initialization;
+using namespace ExQiv::Rating::ScriptableObjects::Initialization;
+using ExQiv::Rating::ScriptableObjects::Parameterization::RateUsCalculatableConfig;
 using std::make_shared;
 
 Engine::JsonReader Settings(const std::string& step) {
@@ -35,6 +41,9 @@ std::vector<ConfigsGroup> RemoteDefaults() {
     std::vector<ConfigsGroup> groups = LoadConfigsGroups("configs/remote");
     groups.push_back(Game::Parameterization::ScriptableObjects::LoadGameConfigsGroup());
     groups.push_back(ExQiv::Advertisement::LoadAdsConfigsGroup());
+    groups.push_back({.name = "rating",
+                      .calculatableConfigs = {make_shared<RateUsCalculatableConfig>(
+                          Engine::Resources::LoadJson("configs/rate_us.json"))}});
     return groups;
 }
 
@@ -58,6 +67,15 @@ ExQiv::Core::Initializer::StepGroups StartUpSteps() {
         {"Remote configuration",
          {
              make_shared<FirebaseRemoteConfigsInitialization>(Settings("remote_configs"), RemoteDefaults()),
+         }},
+        {"Consent",
+         {
+             make_shared<UserConsentInitialization>(),
+         }},
+        {"Rating and notifications",
+         {
+             make_shared<RateUsInitialization>(),
+             make_shared<GameNotificationsInitialization>(),
          }},
         {"Analytics",
          {

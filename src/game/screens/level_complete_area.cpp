@@ -1,7 +1,7 @@
 #include "game/screens/level_complete_area.hpp"
 
 #include "game/level/levels_manager.hpp"
-#include "game/screens/pop_in_animation.hpp"
+#include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/widgets.hpp"
 
 namespace {
@@ -10,7 +10,7 @@ void MakeStar(GameObject& banner, Vec2 position, float size, float tilt, float d
     RectTransform& star = AddRect(banner, "star").At(Anchor::Top, position, Vec2(size));
     star.Object().SetLocalRotation(Engine::Euler({0, 0, tilt}));
     star.Add<Engine::Image>(Engine::Sprite::Load("art/win_star.svg"));
-    star.Add<UI::PopInAnimation>(0.0f, delay);
+    star.Add<Kit::PopInAnimation>(0.0f, delay);
 }
 
 } // namespace
@@ -43,6 +43,6 @@ LevelCompleteArea& MakeLevelCompleteArea(GameObject& parent, Gameplay::LevelsMan
     Engine::LocalizedText& text =
         Kit::MakeLabel(AddRect(banner, "text").Stretch({48, 26, 48, 30}), "game_level_completed",
                        Kit::TitleText(Engine::Colors::White));
-    banner.Add<UI::PopInAnimation>(0.6f);
+    banner.Add<Kit::PopInAnimation>(0.6f);
     return banner.Add<LevelCompleteArea>(card, banner.Add<Engine::CanvasGroup>(), text, levelsManager);
 }

@@ -1,7 +1,7 @@
 #include "game/screens/level_fail_area.hpp"
 
 #include "engine/assets/resources.hpp"
-#include "game/screens/pop_in_animation.hpp"
+#include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/widgets.hpp"
 
 namespace UI {
@@ -30,7 +30,7 @@ LevelFailArea& MakeLevelFailArea(GameObject& parent) {
     // Under the target card, so that the player can compare the sponge with it.
     RectTransform& banner = AddRect(parent, "level_fail").At(Anchor::Top, {0, -596}, {700, 140});
     Kit::MakeGlossyCard(banner, Kit::Palette().coral);
-    banner.Add<PopInAnimation>(0.4f);
+    banner.Add<Kit::PopInAnimation>(0.4f);
     Engine::LocalizedText& text = Kit::MakeLabel(AddRect(banner, "text").Stretch({40, 26, 40, 14}), "",
                                                  Kit::TitleText(Engine::Colors::White));
     return banner.Add<LevelFailArea>(LoadFailTerms(), text);

@@ -16,6 +16,7 @@ inline constexpr int Results = 100;
 inline constexpr int Windows = 200;
 inline constexpr int Popups = 300;
 inline constexpr int Core = 400;
+inline constexpr int Consent = 450;
 inline constexpr int Ads = 500;
 } // namespace SortOrder
 

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.hpp"
+#include "engine/storage/preferences.hpp"
 #include "engine/ui/event_system.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/initializer.hpp"
@@ -14,6 +15,7 @@ using namespace ExQiv::Core;
 using SplashSceneTest = AppTest;
 
 TEST_F(SplashSceneTest, TheBarFillsAndTheGameFollowsASecondAfterTheStartUp) {
+    Engine::Preferences::SetInt("cons", 1);
     Launch::ChooseServices(Services::Local::LocalSettings::Load(data.Path()), Launch::RunKind::Stepped);
     Gameplay::StartApp();
     Engine::Scene& scene = Engine::Scene::Current();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 
-namespace UI {
+namespace Kit {
 
 /// Makes its object spring to full size each time that it is shown.
 class PopInAnimation final : public Engine::Component {
@@ -21,4 +21,4 @@ private:
     Engine::Tween _tween;
 };
 
-} // namespace UI
+} // namespace Kit

@@ -1,0 +1,15 @@
+#include "services/local/local_browser.hpp"
+
+#include "engine/host/app.hpp"
+#include "services/local/event_log.hpp"
+
+namespace Services::Local {
+
+void LocalBrowser::Open(const std::string& url) {
+    EventLog::Write("browser", "open", {{"url", url}});
+    if (_opensPages) {
+        Engine::App::Current().GetHost().OpenUrl(url);
+    }
+}
+
+} // namespace Services::Local

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/kit/popup_frame.hpp"
+
+namespace Kit {
+
+/// A dimmer over the whole screen, wherever `root` lies in it, and a frame that pops in whenever it is shown.
+PopupFrame MakeDialog(GameObject& root, const PopupOptions& options);
+
+/// The dialog's one answer, named "accept", at the bottom of its content.
+Engine::Button& MakeAcceptButton(GameObject& content, std::string term);
+
+/// Of the rows of a list in a dialog.
+inline constexpr float RowHeight = 150;
+inline constexpr float RowPitch = RowHeight + 24;
+
+/// A well with a term and a switch, and a glyph before them if `icon` names one. All of it takes the tap.
+Engine::Toggle& MakeSwitchRow(RectTransform& rect, std::string term, bool isOn, const std::string& icon = {});
+
+/// A quiet button for what leads out of the game: a coloured term and nothing else.
+Engine::Button& MakeLink(RectTransform& rect, std::string term);
+
+} // namespace Kit
