@@ -1,5 +1,6 @@
 #include "game/configs/config_objects.hpp"
 
+#include "game/configs/background_skin_order.hpp"
 #include "game/configs/tutorial_config.hpp"
 
 #include "framework/parameterization/configs_names.hpp"
@@ -9,6 +10,8 @@ namespace {
 
 using ExQiv::Parameterization::ScriptableObjects::Initialization::ConfigsGroup;
 
+using BackgroundSkinsOrder =
+    ConfigObjectOf<std::vector<Gameplay::Parameterization::ScriptableObjects::BackgroundSkinOrder>>;
 using LevelsOrder = ConfigObjectOf<std::vector<int>>;
 using TutorialConfigObject = ConfigObjectOf<TutorialConfig>;
 
@@ -16,6 +19,7 @@ using TutorialConfigObject = ConfigObjectOf<TutorialConfig>;
 
 std::vector<std::shared_ptr<ConfigObject>> LoadConfigObjects() {
     return {
+        std::make_shared<BackgroundSkinsOrder>(ExQiv::Parameterization::ConfigsNames::BackgroundSkinsOrder),
         std::make_shared<LevelsOrder>(ExQiv::Parameterization::ConfigsNames::LevelsOrder),
         std::make_shared<TutorialConfigObject>(TutorialConfig::Key),
     };

@@ -3,6 +3,7 @@
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/io/game_data.hpp"
+#include "game/skins/background_skins_manager.hpp"
 
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
@@ -31,6 +32,7 @@ void GameStarter::StartLevel() {
     _levelStartTime = Engine::Time::Now();
     IncreaseStartedLevels();
     Log::Info("GameStarter", fmt::format("Level Start Time: [{}]", static_cast<float>(_levelStartTime)));
+    _parts.backgroundSkinsManager->StartLevel();
     _parts.gameplayController->StartLevel();
 }
 

@@ -10,12 +10,17 @@ namespace Gameplay {
 class GameplayController;
 }
 
+namespace Gameplay::Skins {
+class BackgroundSkinsManager;
+}
+
 namespace Gameplay::Core {
 
 /// Starts the first level when the game's scene is ready. Every later start goes through it too.
 class GameStarter final : public GameStarterBase {
 public:
     struct Parts {
+        Ref<Skins::BackgroundSkinsManager> backgroundSkinsManager;
         Ref<GameplayController> gameplayController;
         Ref<Engine::PanelManager> panelManager;
     };

@@ -1,6 +1,7 @@
 #include "game/io/game_persistence_initialization.hpp"
 
 #include "game/io/game_data.hpp"
+#include "game/io/skins_data.hpp"
 
 #include "framework/core/application_data_block.hpp"
 #include "framework/io/data_block_names.hpp"
@@ -52,6 +53,7 @@ void CarryOverLegacyData(GameData& game) {
 Routine GamePersistenceInitialization::InitializeEnumerator() {
     co_await NextFrame();
     GameData& game = GameData::Get();
+    const Gameplay::IO::SkinsData& skins = Gameplay::IO::SkinsData::Get();
     if (Engine::Preferences::HasKey(GameDataQiv)) {
         try {
             CarryOverLegacyData(game);
@@ -60,6 +62,7 @@ Routine GamePersistenceInitialization::InitializeEnumerator() {
         }
     }
     Log::Info(game);
+    Log::Info(skins);
 }
 
 } // namespace IO::Initialization

@@ -5,6 +5,7 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/io/level_close_data.hpp"
 #include "game/level/levels_manager.hpp"
+#include "game/skins/background_skins_manager.hpp"
 
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
@@ -14,13 +15,14 @@ namespace Gameplay::LevelCloseEventSender {
 using DataBlockNames::LevelClosedData;
 
 void SaveData() {
+    const auto& skins = Skins::BackgroundSkinsManager::Instance();
     IO::LevelCloseData& record = Saves::GetOrDefault<IO::LevelCloseData>(LevelClosedData);
     record.levelNumber = LevelsManager::Instance().LevelNumber();
     record.levelName = std::to_string(LevelsManager::Instance().LevelID());
-    record.levelType = "normal";
+    record.levelType = skins.IsTrialSkinActive() ? "bonus" : "normal";
     record.time = Core::GameStarter::Instance().SecondsSinceLevelStart();
     record.wasHintActivated = GameplayController::Instance().WasHintActivated();
-    record.themeName = "basic";
+    record.themeName = LowerCaseName(skins.SelectedSkin().Name());
     record.cancelsCount = BandController::Instance().BandsCutsAmount();
     Saves::Save(record);
 }

@@ -9,7 +9,8 @@
 #include "game/rating/game_rating.hpp"
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
-#include "game/stage/backdrop.hpp"
+#include "game/skins/background_skins_manager.hpp"
+#include "game/skins/skins_installer.hpp"
 #include "game/stage/level_end_fxs.hpp"
 
 #include "engine/ui/canvas.hpp"
@@ -20,7 +21,6 @@ namespace Gameplay {
 void BuildGameScene() {
     GameObject& world = GameObject::Create("World");
     PlayTable table = MakePlayTable(world);
-    MakeBackdrop(world, FirstThemeFolder, table.stage.cameras);
 
     LevelsManager& levels = *table.data.sharedReferences.levelsManager;
     const UI::Hud hud = UI::MakeHud(levels);
@@ -36,9 +36,11 @@ void BuildGameScene() {
         flow.Add<GameplayController>(table.data, GameplayConfigs::Load(), table.touchArea, hud.controller);
     table.stage.gameView.Construct(controller);
     hud.controller.Construct(controller);
+    auto& skins = Skins::InstallSkins(world, table.stage.cameras, hud);
 
     flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});
     controller.Construct(flow.Add<Core::GameStarter>(Core::GameStarter::Parts{
+        .backgroundSkinsManager = skins,
         .gameplayController = controller,
         .panelManager = hud.panelManager,
     }));
@@ -46,6 +48,7 @@ void BuildGameScene() {
     // The services start when all are wired, and before the first level.
     Rating::GameRating::Initialize(flow);
     GameAdvertisements::Initialize();
+    skins.Initialize();
     levels.Initialize();
 }
 

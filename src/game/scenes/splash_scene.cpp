@@ -2,13 +2,14 @@
 
 #include "framework/core/core_canvas.hpp"
 #include "framework/core/coroutines_owner.hpp"
+#include "framework/core/delayed_action.hpp"
 #include "framework/core/dont_destroy_on_load.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/core/main_thread_dispatcher.hpp"
 #include "game/scenes/scene_loader.hpp"
 #include "game/scenes/splash_screen_view.hpp"
 #include "game/scenes/start_up_steps.hpp"
-#include "game/stage/backdrop_art.hpp"
+#include "game/skins/skins_installer.hpp"
 #include "toolkit/kit/widgets.hpp"
 
 namespace Gameplay {
@@ -25,10 +26,11 @@ Initializer& MakeCore(Initializer::StepGroups steps) {
 }
 
 void BuildSplashScene() {
-    BackdropArt::Load(FirstThemeFolder);
     SplashScreenView& view = MakeSplashScreen();
     Initializer& initializer = MakeCore(StartUpSteps());
     initializer.InitializationStepCompleted.Subscribe(view, &SplashScreenView::OnInitializationStepCompleted);
+    DelayedAction::Until(
+        view, [] { return Initializer::Instance().IsInitialized(); }, Skins::PreloadSavedSkin);
     GameObject::Create("SceneLoader").Add<Core::SceneLoader>();
 }
 

@@ -96,6 +96,11 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
         .hintSlot = AddBottomRect(controls, "hint_slot", 1),
     };
     hud.undo.button.Clicked.Subscribe(hud.controller, &UIController::OnUndoButtonPressed);
+    for (const Kit::IconButton& button : {hud.settings, hud.undo}) {
+        hud.ingameContent.AddThemedIcon(button.icon);
+        hud.ingameContent.AddThemedBackground(button.face);
+    }
+    hud.ingameContent.AddThemedBackground(hud.bandsBackground);
     return hud;
 }
 

@@ -1,6 +1,9 @@
 #include "game/screens/ingame_content.hpp"
 
 #include "game/flow/gameplay_controller.hpp"
+#include "game/skins/selected_skin_setter.hpp"
+
+#include "engine/ui/graphic.hpp"
 
 namespace UI {
 namespace {
@@ -8,6 +11,18 @@ namespace {
 constexpr float FadeTime = 0.4f;
 
 } // namespace
+
+void IngameContent::Construct(Gameplay::Skins::SelectedSkinSetter& selectedSkinSetter) {
+    selectedSkinSetter.onSkinChange.Subscribe(*this, &IngameContent::OnSkinChange);
+}
+
+void IngameContent::AddThemedIcon(Engine::Graphic& icon) {
+    _icons.emplace_back(icon);
+}
+
+void IngameContent::AddThemedBackground(Engine::Graphic& background) {
+    _backgrounds.emplace_back(background);
+}
 
 void IngameContent::Awake() {
     _group->SetAlpha(0);
@@ -24,6 +39,15 @@ void IngameContent::Show() {
 
 void IngameContent::Hide() {
     _group->TweenFade(0, FadeTime).Delay(1).OnComplete([group = _group] { group->SetInteractable(false); });
+}
+
+void IngameContent::OnSkinChange(const Gameplay::Skins::BackgroundSkin& skin) {
+    for (const Ref<Engine::Graphic>& icon : _icons) {
+        icon->SetColor(skin.UIParameters().uiDefaultButtonColor);
+    }
+    for (const Ref<Engine::Graphic>& background : _backgrounds) {
+        background->SetColor(skin.UIParameters().uiBackgroundColor);
+    }
 }
 
 } // namespace UI

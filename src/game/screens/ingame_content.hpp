@@ -2,6 +2,15 @@
 
 #include "engine/ui/canvas_group.hpp"
 
+namespace Engine {
+class Graphic;
+}
+
+namespace Gameplay::Skins {
+class BackgroundSkin;
+class SelectedSkinSetter;
+} // namespace Gameplay::Skins
+
 namespace UI {
 
 /// The HUD's controls as a whole: there while a level is played, gone soon after it is won.
@@ -9,13 +18,23 @@ class IngameContent final : public Engine::Component {
 public:
     explicit IngameContent(Engine::CanvasGroup& group) : _group(group) {}
 
+    /// The themes are made after the HUD.
+    void Construct(Gameplay::Skins::SelectedSkinSetter& selectedSkinSetter);
+
+    // These take the theme's colour for buttons' glyphs, or for cards, whenever the theme changes.
+    void AddThemedIcon(Engine::Graphic& icon);
+    void AddThemedBackground(Engine::Graphic& background);
+
 private:
     void Awake() override;
 
     void Show();
     void Hide();
+    void OnSkinChange(const Gameplay::Skins::BackgroundSkin& skin);
 
     Ref<Engine::CanvasGroup> _group;
+    std::vector<Ref<Engine::Graphic>> _icons;
+    std::vector<Ref<Engine::Graphic>> _backgrounds;
 };
 
 } // namespace UI

@@ -6,8 +6,6 @@
 
 namespace Gameplay {
 
-inline constexpr const char* FirstThemeFolder = "themes/basic";
-
 /// The pictures of a theme's backdrop, sized for the screen as it was when they were loaded.
 struct BackdropArt {
     /// A thing that lies on the surface. Lengths are units of the UI.
