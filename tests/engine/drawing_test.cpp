@@ -134,8 +134,8 @@ TEST_F(GlDrawing, AVeilIsEvenAcrossTheMultisampledPartAndHiddenBehindASolid) {
 TEST_F(GlDrawing, ACaptureInMidFrameLeavesThatFrameWhole) {
     Camera& camera = AddCamera();
     AddSquare(Material::Unlit(Red));
-    ScreenLayers::DrawOverlay().Subscribe(
-        *app, [&] { ExpectPixel(OffscreenRenderer().Capture(camera, {8, 8}), 4, 4, Red); });
+    ScreenLayers::CollectOverlay().Subscribe(
+        *app, [&](UiDrawList*) { ExpectPixel(OffscreenRenderer().Capture(camera, {8, 8}), 4, 4, Red); });
     ExpectOnScreen(50, 50, Red);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/core/time.hpp"
+#include "engine/gui/gui_context.hpp"
 #include "engine/input/input.hpp"
 #include "engine/routines/routine_scheduler.hpp"
 #include "engine/scene/scene.hpp"
@@ -53,6 +54,7 @@ void App::Step(float seconds) {
     scene.LoadIfRequested();
     Debug::ThrowIfFatal();
     Input::BeginFrame();
+    Static<GuiContext>().RunFrame();
     InputPhase.Raise();
     scene.FixedUpdate();
     scene.StartNewComponents();

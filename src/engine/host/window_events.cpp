@@ -1,10 +1,30 @@
 #include "engine/host/window_events.hpp"
 
+#include "engine/gui/gui_input.hpp"
 #include "engine/host/app.hpp"
 
 #include <SDL.h>
 
 namespace Engine {
+namespace {
+
+void PassToTools(const SDL_Event& event) {
+    GuiInput& tools = Static<GuiInput>();
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        const SDL_Keysym key = event.key.keysym;
+        const GuiInput::Modifiers modifiers{(key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_SHIFT) != 0};
+        tools.SetModifiers(modifiers);
+        if (event.type == SDL_KEYDOWN) {
+            tools.PostKey(SDL_GetKeyName(key.sym), modifiers);
+        }
+    } else if (event.type == SDL_TEXTINPUT) {
+        tools.PostText(event.text.text);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        tools.PostWheel(event.wheel.preciseY);
+    }
+}
+
+} // namespace
 
 WindowEvents::WindowEvents(SDL_Window* window) : _window(window) {
     MeasureScreen();
@@ -26,6 +46,7 @@ void WindowEvents::Wait() {
 }
 
 void WindowEvents::Handle(const SDL_Event& event, App& app) {
+    PassToTools(event);
     if (event.type == SDL_QUIT) {
         app.Quit();
     } else if (event.type == SDL_WINDOWEVENT) {

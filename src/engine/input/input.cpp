@@ -16,6 +16,7 @@ struct State {
     Vec2 position{0};
     bool held = false;
     bool wasHeld = false;
+    bool taken = false;
 };
 
 } // namespace
@@ -26,20 +27,32 @@ Vec2 PointerPosition() {
 
 bool PointerWentDown() {
     const State& state = Static<State>();
-    return state.held && !state.wasHeld;
+    return state.held && !state.wasHeld && !state.taken;
 }
 
 bool IsPointerHeld() {
-    return Static<State>().held;
+    return IsPointerHeldByAnyone() && !Static<State>().taken;
 }
 
 bool PointerWentUp() {
     const State& state = Static<State>();
-    return !state.held && state.wasHeld;
+    return !state.held && state.wasHeld && !state.taken;
 }
 
 bool KeyWentDown(const std::string& key) {
     return Static<State>().keys.contains(key);
+}
+
+void TakePress() {
+    Static<State>().taken = true;
+}
+
+void TakeKeys() {
+    Static<State>().keys.clear();
+}
+
+bool IsPointerHeldByAnyone() {
+    return Static<State>().held;
 }
 
 void Post(PointerEvent event) {
@@ -54,6 +67,7 @@ void BeginFrame() {
     State& state = Static<State>();
     state.keys = std::exchange(state.postedKeys, {});
     state.wasHeld = state.held;
+    state.taken &= state.held;
     for (bool dragged = false; !state.postedEvents.empty() && state.held == state.wasHeld;) {
         const PointerEvent event = state.postedEvents.front();
         // The last stretch of a quick swipe must be seen with the finger still down.

@@ -25,6 +25,12 @@ bool PointerWentUp();
 /// Keys go by their names: "Z", "F1", "Escape".
 bool KeyWentDown(const std::string& key);
 
+/// For the tools' windows: hides from the game the press that began in this frame, up to and with its
+/// release, or this frame's keys.
+void TakePress();
+void TakeKeys();
+bool IsPointerHeldByAnyone();
+
 /// For the host. A press and a release each get a frame of their own, however quickly they follow.
 void Post(PointerEvent event);
 void PostKey(std::string key);

@@ -7,7 +7,7 @@ namespace {
 
 struct State {
     Event<UiDrawList*> collectUi;
-    Event<> drawOverlay;
+    Event<UiDrawList*> collectOverlay;
 };
 
 } // namespace
@@ -16,8 +16,8 @@ Event<UiDrawList*>& CollectUi() {
     return Static<State>().collectUi;
 }
 
-Event<>& DrawOverlay() {
-    return Static<State>().drawOverlay;
+Event<UiDrawList*>& CollectOverlay() {
+    return Static<State>().collectOverlay;
 }
 
 } // namespace Engine::ScreenLayers

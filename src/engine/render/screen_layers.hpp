@@ -30,8 +30,8 @@ namespace ScreenLayers {
 /// Handlers append their batches.
 Event<UiDrawList*>& CollectUi();
 
-/// After the UI, with the GL context current and the screen bound: for tools that draw by themselves.
-Event<>& DrawOverlay();
+/// The same for the developers' tools, which lie over the UI.
+Event<UiDrawList*>& CollectOverlay();
 
 } // namespace ScreenLayers
 } // namespace Engine

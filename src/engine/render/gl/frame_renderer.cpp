@@ -43,7 +43,6 @@ const RenderTarget& FrameRenderer::DrawScreen(IVec2 size) {
     DrawViews(CameraView::OfAllCameras(size), size);
     DrawUi();
     _picture->Bind();
-    ScreenLayers::DrawOverlay().Raise();
     Debug::ThrowIfFatal();
     return *_picture;
 }
@@ -100,6 +99,7 @@ void FrameRenderer::DrawPass(const std::vector<CameraView>& views, const Filter&
 void FrameRenderer::DrawUi() {
     UiDrawList batches;
     ScreenLayers::CollectUi().Raise(&batches);
+    ScreenLayers::CollectOverlay().Raise(&batches);
     for (const UiBatch& batch : batches) {
         PreloadTextures(batch.material);
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/render/texture.hpp"
+
+#include <imgui.h>
+
+#include <map>
+#include <string>
+
+/// What a `GuiComponent` needs beside Dear ImGui's own functions.
+namespace Engine::Gui {
+
+/// A button that tests find by its label.
+bool Button(const std::string& label, ImVec2 size = {});
+/// The same in a colour of its own, with white text.
+bool Button(const std::string& label, Color color, ImVec2 size = {});
+
+/// Lets tests find the widget that was drawn last.
+void Name(const std::string& name);
+/// The visible parts of this frame's named widgets, in the screen's pixels.
+const std::map<std::string, Area>& Widgets();
+
+/// For `ImGui::Image`, which shows it upright with `ImageTop` and `ImageBottom` as its corners.
+ImTextureID TextureId(const TexturePtr& texture);
+inline const ImVec2 ImageTop{0, 1};
+inline const ImVec2 ImageBottom{1, 0};
+
+/// Dear ImGui counts from the top of the screen, all else from the bottom.
+ImVec2 FromScreen(Vec2 pixel);
+Vec2 ToScreen(ImVec2 point);
+
+inline ImVec4 ToImGui(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+} // namespace Engine::Gui

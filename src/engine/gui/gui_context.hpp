@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/screen_layers.hpp"
+
+#include <map>
+
+struct ImDrawList;
+struct ImGuiContext;
+
+namespace Engine {
+
+/// Runs Dear ImGui for the enabled `GuiComponent`s. Its triangles go the way of the UI's, so they show in a
+/// window and in an offscreen picture alike.
+class GuiContext final : public Owner {
+public:
+    ~GuiContext();
+
+    /// For the app, once `Input` has begun its frame.
+    void RunFrame();
+
+    /// Holds a texture until the next frame, and gives it a name that Dear ImGui can pass on.
+    void* Keep(const TexturePtr& texture);
+
+    std::map<std::string, Area> widgets;
+
+private:
+    void Open();
+    void BeginFrame();
+    void Collect(UiDrawList* batches);
+    void Collect(const ImDrawList& list, UiDrawList& batches);
+
+    ImGuiContext* _context = nullptr;
+    bool _isShown = false;
+    TexturePtr _fontAtlas;
+    std::map<void*, TexturePtr> _textures;
+    MeshPtr _mesh;
+    std::string _clipboard;
+};
+
+} // namespace Engine

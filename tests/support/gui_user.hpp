@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <string>
+
+/// Works the tools' windows of the running app with mouse and keyboard, stepping the app as it goes. Widgets
+/// go by the label of their `Gui::Button` or by their `Gui::Name`; one that is not on screen throws.
+namespace GuiUser {
+
+bool Sees(const std::string& widget);
+void Click(const std::string& widget);
+void ClickAt(Vec2 pixel);
+void Drag(Vec2 from, Vec2 to);
+/// Replaces the text of a field, and presses Return.
+void Type(const std::string& widget, const std::string& text);
+
+} // namespace GuiUser
