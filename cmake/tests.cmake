@@ -10,3 +10,10 @@ gtest_discover_tests(cinch-tests TEST_FILTER ${drawing_tests} NO_PRETTY_VALUES D
 
 add_test(NAME Window
     COMMAND xvfb-run -a -s "-screen 0 1280x1200x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh ${PROJECT_SOURCE_DIR}/build/bin)
+
+# The tests that need threads, without the game, so that a ThreadSanitizer build of them is quick.
+cinch_program(cinch-thread-tests tests/threads
+    USES framework local_services GTest::gmock_main PRECOMPILED precompiled_tests)
+target_sources(cinch-thread-tests PRIVATE apps/launch/choose_services.cpp
+    tests/support/ads_test.cpp tests/support/app_test.cpp tests/support/temporary_folder.cpp)
+set_target_properties(cinch-thread-tests PROPERTIES EXCLUDE_FROM_ALL TRUE)

@@ -1,5 +1,6 @@
 #include "launch/choose_services.hpp"
 
+#include "services/local/ads/local_advertising_id_client.hpp"
 #include "services/local/ads/local_bidding_client.hpp"
 #include "services/local/ads/local_in_game_ads_client.hpp"
 #include "services/local/ads/local_inference_client.hpp"
@@ -40,6 +41,7 @@ void ChooseServices(const LocalSettings& settings, RunKind run) {
     Provide<INotificationsClient>(make_unique<LocalNotificationsClient>());
     Provide<IPushMessagingClient>(make_unique<LocalPushMessagingClient>());
     Provide<IBrowser>(make_unique<LocalBrowser>(!isStepped));
+    Provide<IAdvertisingIdClient>(make_unique<LocalAdvertisingIdClient>());
     Provide<IHaptics>(make_unique<RumbleHaptics>());
 }
 

@@ -8,6 +8,7 @@
 #include "game/scenes/splash_scene.hpp"
 #include "game/scenes/start_up_steps.hpp"
 #include "launch/choose_services.hpp"
+#include "support/sent_events.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -58,12 +59,7 @@ void FrameworkTest::StartFramework() {
 }
 
 std::vector<Json> FrameworkTest::AllEvents() const {
-    std::vector<Json> events;
-    std::istringstream lines(data.Read("events.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        events.push_back(Json::parse(line));
-    }
-    return events;
+    return SentEvents::All(data);
 }
 
 std::vector<Json> FrameworkTest::Events() const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
+#include "support/sent_events.hpp"
 
 GamePlaytest::GamePlaytest() {
     options.app.dataFolder = data.Path();
@@ -69,22 +70,11 @@ int GamePlaytest::SavedLevelIndex() const {
 }
 
 std::vector<Json> GamePlaytest::AllEvents() const {
-    std::vector<Json> events;
-    std::istringstream lines(data.Read("events.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        events.push_back(Json::parse(line));
-    }
-    return events;
+    return SentEvents::All(data);
 }
 
 std::vector<Json> GamePlaytest::Events(const std::string& name, const std::string& service) const {
-    std::vector<Json> parameters;
-    for (const Json& event : AllEvents()) {
-        if (event.at("service") == service && event.at("name") == name) {
-            parameters.push_back(event.at("params"));
-        }
-    }
-    return parameters;
+    return SentEvents::Of(AllEvents(), name, service);
 }
 
 bool GamePlaytest::CanTap(const std::string& widget) const {

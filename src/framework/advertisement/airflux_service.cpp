@@ -3,6 +3,7 @@
 #include "engine/core/bool_text.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/core/saturating.hpp"
+#include "framework/identity/application_identity.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "services/inference/inference_client.hpp"
 #include "services/services.hpp"
@@ -63,6 +64,12 @@ void SetLevelToContext() {
     Client().SetContext("level", LevelNumber());
 }
 
+Routine SetUserId() {
+    const auto request = ApplicationIdentity::RequestAsync();
+    co_await request.Completion();
+    Client().SetUserProperty("externalUserID", request.Result().result);
+}
+
 } // namespace
 
 void SetCurrentLevelSource(std::function<int()> currentLevel) {
@@ -81,6 +88,7 @@ void Initialize(float interstitialInterval) {
     Report(fmt::format("Airflux enabled - {}", Engine::BoolText(state.isAirfluxEnabled)));
     if (state.isAirfluxEnabled) {
         SetLevelToContext();
+        StartRoutine(state, SetUserId());
     }
 }
 

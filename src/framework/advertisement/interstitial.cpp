@@ -11,6 +11,7 @@
 #include "framework/core/icons_configuration.hpp"
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "framework/rating/rate_us.hpp"
 #include "framework/ui/timer.hpp"
 #include "toolkit/extensions/callbacks.hpp"
 
@@ -55,6 +56,10 @@ RoutineHandle ShowIf(bool condition, const Action& onCompleted, Routine show) {
         return {};
     }
     return Core::CoroutinesOwner::Instance().StartRoutine(std::move(show));
+}
+
+bool IsReadyAndNotReviewing() {
+    return IsReady() && !Rating::RateUs::Instance().IsReviewing();
 }
 
 } // namespace
@@ -121,13 +126,15 @@ RoutineHandle ShowIfAllowedAndLoaded(bool stopTimeWhenShowing, const std::string
 }
 
 RoutineHandle ShowIfReady(bool stopTimeWhenShowing, const std::string& placement, const Action& onCompleted) {
-    return ShowIf(IsReady(), onCompleted, ShowEnumerator(stopTimeWhenShowing, placement, onCompleted, true));
+    return ShowIf(IsReadyAndNotReviewing(), onCompleted,
+                  ShowEnumerator(stopTimeWhenShowing, placement, onCompleted, true));
 }
 
 RoutineHandle ShowIfReadyAndTriggered(bool adTriggered, bool timerTriggered, bool useRealtimeTimer,
                                       bool stopTimeWhenAdShowing, const std::string& placement,
                                       const Action& onCompleted) {
-    const bool mayShow = adTriggered && IsReady() && !UI::Timer::Instance().IsBusy() && !IsOfferWallSource();
+    const bool mayShow =
+        adTriggered && IsReadyAndNotReviewing() && !UI::Timer::Instance().IsBusy() && !IsOfferWallSource();
     return ShowIf(mayShow, onCompleted,
                   ShowIfReadyAndTriggeredEnumerator(timerTriggered, useRealtimeTimer, stopTimeWhenAdShowing,
                                                     placement, onCompleted));

@@ -6,6 +6,7 @@
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
+#include "game/offer_wall/offer_wall.hpp"
 #include "game/rating/game_rating.hpp"
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
@@ -27,6 +28,7 @@ void BuildGameScene() {
     table.data.sharedReferences.uiController = hud.controller;
     table.data.levelEndFXs = MakeLevelEndFXs(world);
 
+    UI::AddOfferWall(hud);
     Advertisement::MakeTableAds(world, *table.stage.cameras.gameplayCamera);
     table.data.sharedReferences.showWinInterstitial = GameAdvertisements::TryShowLevelSuccessfulInterstitial;
     table.data.sharedReferences.showLoseInterstitial = GameAdvertisements::TryShowLevelFailedInterstitial;

@@ -4,6 +4,9 @@
 #include "engine/ui/canvas.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
+#include "game/offer_wall/almedia_offer_button.hpp"
+#include "game/offer_wall/almedia_popup.hpp"
+#include "game/offer_wall/almedia_presenter.hpp"
 #include "game/screens/level_text_area.hpp"
 #include "game/screens/target_shape_panel.hpp"
 #include "game/stage/sponge_controller.hpp"
@@ -19,12 +22,34 @@ UIController::UIController(Engine::Canvas& mainUiCanvas, UI::BandsPanel& bandsPa
       _targetShapePanel(targetShapePanel),
       _levelsManager(levelsManager) {}
 
+UIController::~UIController() = default;
+
 void UIController::Construct(Gameplay::GameplayController& gameplayController) {
     _gameplayController = gameplayController;
 }
 
+void UIController::SetAlmediaViews(Almedia::AlmediaOfferButton& button, Almedia::AlmediaPopup& popup) {
+    _almediaOfferButton = button;
+    _almediaPopup = popup;
+}
+
+void UIController::OnDestroy() {
+    if (_almediaPresenter) {
+        _almediaPresenter->Deinitialize();
+    }
+}
+
+void UIController::InitializeAlmedia() {
+    if (_almediaOfferButton) {
+        // The presenter of the last level stops listening as it goes.
+        _almediaPresenter = std::make_unique<Almedia::AlmediaPresenter>(*_almediaOfferButton, *_almediaPopup);
+        _almediaPresenter->Initialize();
+    }
+}
+
 void UIController::Initialize(Gameplay::GameMode gameMode, int bandsCount,
                               const Engine::Sprite& levelTargetSprite) {
+    InitializeAlmedia();
     _levelTextArea->Initialize();
     _targetShapePanel->Initialize(levelTargetSprite);
     BandsPanel().Initialize(gameMode, bandsCount);

@@ -16,15 +16,23 @@ namespace UI {
 
 class TargetShapePanel;
 
+namespace Almedia {
+class AlmediaOfferButton;
+class AlmediaPopup;
+class AlmediaPresenter;
+} // namespace Almedia
+
 /// The root of the in-level UI: it is set up for every level, and its buttons drive the level controller.
 class UIController final : public UIControllerBase {
 public:
     UIController(Engine::Canvas& mainUiCanvas, UI::BandsPanel& bandsPanel,
                  Gameplay::LevelTextArea& levelTextArea, TargetShapePanel& targetShapePanel,
                  Gameplay::LevelsManager& levelsManager);
+    ~UIController() override;
 
     /// The level controller is made after the HUD, which it drives.
     void Construct(Gameplay::GameplayController& gameplayController);
+    void SetAlmediaViews(Almedia::AlmediaOfferButton& button, Almedia::AlmediaPopup& popup);
 
     void Initialize(Gameplay::GameMode gameMode, int bandsCount, const Engine::Sprite& levelTargetSprite);
     void ChangeBandAmount(int amount) { IncreaseBandAmount(amount); }
@@ -37,6 +45,9 @@ public:
     void InverseUIVisiblity();
 
 private:
+    void OnDestroy() override;
+
+    void InitializeAlmedia();
     void RestartAtNewIndex();
 
     Ref<Engine::Canvas> _mainUiCanvas;
@@ -44,6 +55,9 @@ private:
     Ref<TargetShapePanel> _targetShapePanel;
     Ref<Gameplay::LevelsManager> _levelsManager;
     Ref<Gameplay::GameplayController> _gameplayController;
+    Ref<Almedia::AlmediaOfferButton> _almediaOfferButton;
+    Ref<Almedia::AlmediaPopup> _almediaPopup;
+    std::unique_ptr<Almedia::AlmediaPresenter> _almediaPresenter;
 };
 
 } // namespace UI

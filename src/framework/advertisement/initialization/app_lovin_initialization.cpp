@@ -5,7 +5,9 @@
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/maximize_event_tracker.hpp"
+#include "framework/consents/user_consents.hpp"
 #include "framework/core/delayed_action.hpp"
+#include "framework/core/request_app_id.hpp"
 #include "services/services.hpp"
 
 namespace ExQiv::Advertisement::ScriptableObjects::Initialization {
@@ -52,7 +54,11 @@ Routine AppLovinInitialization::InitializeEnumerator() {
         InitializeAmazonAds();
     }
     Mediation().Configure(_mediationSettings);
-    (void)_setAppID;
+    if (_setAppID) {
+        co_await Core::RequestAppID("AppLovinInitialization",
+                                    [](const std::string& id) { Mediation().SetUserId(id); });
+    }
+    Mediation().SetHasUserConsent(UserConsents::HasUserConsent());
     co_await NextFrame();
 
     Advertising::SetStrategy(_applovinSpecificAdsIds, _bannerOptions,

@@ -3,6 +3,7 @@
 #include "framework/advertisement/gadsme/gadsme_audio_service.hpp"
 #include "framework/advertisement/gadsme/gadsme_service.hpp"
 #include "framework/analysis/gadsme_analytics.hpp"
+#include "framework/consents/user_consents.hpp"
 #include "services/in_game_ads/in_game_ads_client.hpp"
 #include "services/services.hpp"
 
@@ -18,6 +19,7 @@ Routine GadsmeInitialization::InitializeEnumerator() {
         co_return;
     }
     Services::Get<Services::IInGameAdsClient>().Start({.gdprApplies = true,
+                                                       .hasUserConsent = UserConsents::HasUserConsent(),
                                                        .maxConcurrentRequests = config.maxConcurrentRequests,
                                                        .maxActiveAdContent = config.maxActiveAdContent,
                                                        .videoAdsVolume = config.videoAdsVolume,

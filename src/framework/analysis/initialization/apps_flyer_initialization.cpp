@@ -2,6 +2,7 @@
 
 #include "engine/host/app.hpp"
 #include "framework/analysis/apps_flyer_object.hpp"
+#include "framework/core/request_app_id.hpp"
 #include "framework/logging/log.hpp"
 #include "services/services.hpp"
 
@@ -31,12 +32,14 @@ Routine AppsFlyerInitialization::InitializeEnumerator() {
     }
     client.SetDebug(Engine::App::Current().Settings().isDebugBuild);
     client.Initialize(_devKey, _appID, AppsFlyerObject::Instance());
-    (void)_setAppID;
+    if (_setAppID) {
+        co_await Core::RequestAppID("AppsFlyerInitialization",
+                                    [&client](const std::string& id) { client.SetCustomerUserId(id); });
+    }
     // It needs no more than this line: revenue is sent impression by impression.
     Log::Info("Analysis", "AppsFlyer AdRevenue Connector was initialized.");
     client.Start();
     Log::Info("Analysis", "AppsFlyer was initialized");
-    co_return;
 }
 
 } // namespace ExQiv::Analysis::ScriptableObjects::Initialization
