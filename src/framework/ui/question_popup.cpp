@@ -1,7 +1,7 @@
 #include "framework/ui/question_popup.hpp"
 
 #include "toolkit/extensions/strings.hpp"
-#include "toolkit/kit/popup_frame.hpp"
+#include "toolkit/kit/dialog.hpp"
 
 namespace ExQiv::UI::Popups {
 namespace {
@@ -19,13 +19,6 @@ std::string Wrap(const std::string& question, const Engine::Text& text, float wi
         }
     }
     return Extensions::Trim(wrapped);
-}
-
-Engine::Button& MakeAnswer(GameObject& content, std::string name, Vec2 corner, std::string term,
-                           Color color) {
-    RectTransform& rect =
-        AddRect(content, std::move(name)).At(corner, {0, 0}, {360, Kit::Sizes().textButton.y});
-    return Kit::MakeTextButton(rect.SetPivot(corner), std::move(term), color).button;
 }
 
 } // namespace
@@ -49,18 +42,17 @@ QuestionPopup& QuestionPopup::SetIdAndQuestion(std::string id, const std::string
 QuestionPopup& MakeQuestionPopup(GameObject& parent) {
     GameObject& root = AddRect(parent, "question_popup");
     root.SetActive(false);
-    Kit::MakeDimmer(root).Rect().Stretch(Margins::All(-Engine::ReferenceScreen.y));
     const Kit::PopupFrame frame =
-        Kit::MakePopupFrame(root, {.titleTerm = "question_title", .contentSize = {760, 500}});
+        Kit::MakeDialog(root, {.titleTerm = "question_title", .contentSize = {760, 500}});
 
     RectTransform& panel = AddRect(frame.content, "question").AcrossTop(0, 310);
     Engine::TextStyle style = Kit::BodyText();
     style.wraps = false;
     auto& popup = root.Add<QuestionPopup>(panel, Kit::MakeText(panel, "", style));
 
-    MakeAnswer(frame.content, "decline", Anchor::BottomLeft, "question_no", Kit::Palette().sand)
+    Kit::MakePairedButton(frame.content, "decline", Anchor::BottomLeft, "question_no", Kit::Palette().sand)
         .Clicked.Subscribe(popup, &QuestionPopup::Decline);
-    MakeAnswer(frame.content, "accept", Anchor::BottomRight, "question_yes", Kit::Palette().leaf)
+    Kit::MakePairedButton(frame.content, "accept", Anchor::BottomRight, "question_yes", Kit::Palette().leaf)
         .Clicked.Subscribe(popup, &QuestionPopup::Accept);
     frame.close->Clicked.Subscribe(popup, [&popup] { popup.Close(); });
     return popup;

@@ -10,6 +10,7 @@
 #include "game/rating/game_rating.hpp"
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
+#include "game/settings/settings_screen.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/skins_installer.hpp"
 #include "game/stage/level_end_fxs.hpp"
@@ -25,6 +26,8 @@ void BuildGameScene() {
 
     LevelsManager& levels = *table.data.sharedReferences.levelsManager;
     const UI::Hud hud = UI::MakeHud(levels);
+    hud.controller.SetSettingsScreen(
+        UI::MakeSettingsScreen(table.stage.soundController, table.stage.vibrationController));
     table.data.sharedReferences.uiController = hud.controller;
     table.data.levelEndFXs = MakeLevelEndFXs(world);
 

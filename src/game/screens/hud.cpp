@@ -101,6 +101,7 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
         hud.ingameContent.AddThemedBackground(button.face);
     }
     hud.ingameContent.AddThemedBackground(hud.bandsBackground);
+    hud.settings.button.Clicked.Subscribe(hud.controller, &UIController::OnSettingsButtonPressed);
     return hud;
 }
 

@@ -9,6 +9,7 @@
 #include "game/offer_wall/almedia_presenter.hpp"
 #include "game/screens/level_text_area.hpp"
 #include "game/screens/target_shape_panel.hpp"
+#include "game/settings/settings_screen.hpp"
 #include "game/stage/sponge_controller.hpp"
 
 namespace UI {
@@ -47,6 +48,10 @@ void UIController::InitializeAlmedia() {
     }
 }
 
+void UIController::SetSettingsScreen(SettingsScreen& settingsScreen) {
+    _settingsScreen = settingsScreen;
+}
+
 void UIController::Initialize(Gameplay::GameMode gameMode, int bandsCount,
                               const Engine::Sprite& levelTargetSprite) {
     InitializeAlmedia();
@@ -71,6 +76,10 @@ void UIController::OnPreviousButtonPressed() {
 
 void UIController::OnUndoButtonPressed() {
     _gameplayController->Undo();
+}
+
+void UIController::OnSettingsButtonPressed() {
+    _settingsScreen->Object().SetActive(!_settingsScreen->IsActiveAndEnabled());
 }
 
 void UIController::InverseUIVisiblity() {

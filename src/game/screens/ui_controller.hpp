@@ -14,6 +14,7 @@ class LevelTextArea;
 
 namespace UI {
 
+class SettingsScreen;
 class TargetShapePanel;
 
 namespace Almedia {
@@ -33,6 +34,7 @@ public:
     /// The level controller is made after the HUD, which it drives.
     void Construct(Gameplay::GameplayController& gameplayController);
     void SetAlmediaViews(Almedia::AlmediaOfferButton& button, Almedia::AlmediaPopup& popup);
+    void SetSettingsScreen(SettingsScreen& settingsScreen);
 
     void Initialize(Gameplay::GameMode gameMode, int bandsCount, const Engine::Sprite& levelTargetSprite);
     void ChangeBandAmount(int amount) { IncreaseBandAmount(amount); }
@@ -41,6 +43,7 @@ public:
     void OnNextLevelButtonPressed();
     void OnPreviousButtonPressed();
     void OnUndoButtonPressed();
+    void OnSettingsButtonPressed();
 
     void InverseUIVisiblity();
 
@@ -53,6 +56,7 @@ private:
     Ref<Engine::Canvas> _mainUiCanvas;
     Ref<Gameplay::LevelTextArea> _levelTextArea;
     Ref<TargetShapePanel> _targetShapePanel;
+    Ref<SettingsScreen> _settingsScreen;
     Ref<Gameplay::LevelsManager> _levelsManager;
     Ref<Gameplay::GameplayController> _gameplayController;
     Ref<Almedia::AlmediaOfferButton> _almediaOfferButton;

@@ -37,9 +37,13 @@ TextButton MakeTextButton(RectTransform& rect, std::string term, Color color, co
 }
 
 Engine::Toggle& MakeSwitch(RectTransform& rect, bool isOn) {
+    return MakeSwitch(rect, isOn, rect);
+}
+
+Engine::Toggle& MakeSwitch(RectTransform& rect, bool isOn, RectTransform& place) {
     constexpr Vec2 trackSize{180, 96};
     constexpr float travel = (trackSize.x - trackSize.y) / 2;
-    Image& track = MakePill(AddRect(rect, "track").At(Anchor::Center, {0, 0}, trackSize));
+    Image& track = MakePill(AddRect(place, "track").At(Anchor::Center, {0, 0}, trackSize));
     Engine::ImageStyle knobStyle = Raised(Engine::FullyRound);
     knobStyle.lip /= 2;
     knobStyle.shadow.offset /= 2;

@@ -37,5 +37,7 @@ inline constexpr Vec2 SwitchSize{190, 130};
 
 /// An on/off switch in the middle of `rect`, all of which takes the tap; `SwitchSize` is the least.
 Engine::Toggle& MakeSwitch(RectTransform& rect, bool isOn);
+/// The same, drawn in the middle of `place`, which lies in `rect`.
+Engine::Toggle& MakeSwitch(RectTransform& rect, bool isOn, RectTransform& place);
 
 } // namespace Kit

@@ -21,14 +21,6 @@ void CloseOn(Engine::Button& button, GameObject& root, Action answer) {
     });
 }
 
-/// Yes and no are the same size, side by side.
-Engine::Button& MakeAnswer(GameObject& content, std::string name, Vec2 corner, std::string term,
-                           Color color) {
-    RectTransform& rect =
-        AddRect(content, std::move(name)).At(corner, {0, 0}, {385, Kit::Sizes().textButton.y});
-    return Kit::MakeTextButton(rect.SetPivot(corner), std::move(term), color).button;
-}
-
 } // namespace
 
 void ShowConsentDialog(std::optional<bool> current, std::function<void(bool)> onAnswered) {
@@ -45,12 +37,12 @@ void ShowConsentDialog(std::optional<bool> current, std::function<void(bool)> on
     const char* note = !current ? "consent_note" : *current ? "consent_now_given" : "consent_now_refused";
     Kit::MakeLabel(AddRect(content, "note").AcrossTop(585, 100), note, Kit::SmallText(Palette().muted));
 
-    Kit::MakeLink(AddRect(content, "privacy_policy").AcrossBottom(175, 130, 150), "settings_privacy_policy")
+    Kit::MakeLink(AddRect(content, "privacy_policy").AcrossBottom(170, 130, 205), "settings_privacy_policy")
         .Clicked.Subscribe(root, [] { Get<IBrowser>().Open(Links::PrivacyPolicy()); });
-    CloseOn(MakeAnswer(content, "close", Anchor::BottomLeft, "consent_decline", Palette().sand), root,
-            [onAnswered] { onAnswered(false); });
-    CloseOn(MakeAnswer(content, "accept", Anchor::BottomRight, "consent_accept", Palette().leaf), root,
-            [onAnswered] { onAnswered(true); });
+    CloseOn(Kit::MakePairedButton(content, "close", Anchor::BottomLeft, "consent_decline", Palette().sand),
+            root, [onAnswered] { onAnswered(false); });
+    CloseOn(Kit::MakePairedButton(content, "accept", Anchor::BottomRight, "consent_accept", Palette().leaf),
+            root, [onAnswered] { onAnswered(true); });
 }
 
 void ShowChoicesDialog(const std::vector<ConsentPurpose>& purposes,

@@ -39,10 +39,11 @@ LocalConsentManager::LocalConsentManager() {
         ConsentPurpose& purpose = _purposes.emplace_back(id, terms.Get<std::string>(id));
         purpose.isAllowed = GdprConsent() || Preferences::HasKey(KeyOf(purpose));
     }
-    Engine::Debug::Log("[UserConsentManager] v." + settings.version);
+    _version = settings.version;
 }
 
 void LocalConsentManager::StartFlow(Action onFlowFinished) {
+    Engine::Debug::Log("[UserConsentManager] v." + _version);
     StartRoutine(*this, RunFlow(std::move(onFlowFinished)));
 }
 

@@ -26,6 +26,7 @@ private:
     void SetAll(bool isAllowed);
     void Store() const;
 
+    std::string _version;
     std::vector<ConsentPurpose> _purposes;
     bool _isReady = false;
 };
