@@ -1,6 +1,6 @@
 #include "services/advertising_id/advertising_id_client.hpp"
 #include "services/browser/browser.hpp"
-#include "services/local/local_browser.hpp"
+#include "services/local/device/local_browser.hpp"
 #include "services/services.hpp"
 #include "support/game_playtest.hpp"
 #include "support/sent_events.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/advertisement/ad_events.hpp"
-#include "framework/advertisement/ads_ids.hpp"
-#include "framework/advertisement/banner_options.hpp"
-#include "framework/advertisement/media_source_ad.hpp"
+#include "framework/advertisement/media_sources/media_source_ad.hpp"
+#include "framework/advertisement/strategies/ads_ids.hpp"
+#include "framework/advertisement/strategies/banner_options.hpp"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
-#include "framework/advertisement/full_screen_shows.hpp"
+#include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/interstitial_triggers.hpp"
 #include "framework/advertisement/rewarded.hpp"
 #include "framework/advertisement/strategies/app_lovin_strategy.hpp"

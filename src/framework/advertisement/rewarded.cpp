@@ -2,7 +2,7 @@
 
 #include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
-#include "framework/advertisement/full_screen_shows.hpp"
+#include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/strategies/app_lovin_strategy.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/parameterization/configs.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/store.hpp"
 #include "framework/advertisement/ad_log.hpp"
-#include "framework/advertisement/media_source_provider.hpp"
+#include "framework/advertisement/media_sources/media_source_provider.hpp"
 
 namespace ExQiv::Analysis {
 namespace {

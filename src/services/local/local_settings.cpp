@@ -1,7 +1,7 @@
 #include "services/local/local_settings.hpp"
 
 #include "engine/assets/json_reader.hpp"
-#include "services/local/download.hpp"
+#include "services/local/remote_config/download.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/storage/identifiers.hpp"
-#include "services/local/local_app_id_provider.hpp"
+#include "services/local/device/local_app_id_provider.hpp"
 #include "services/services.hpp"
 #include "support/app_test.hpp"
 

@@ -1,6 +1,6 @@
-#include "services/local/local_remote_config_client.hpp"
+#include "services/local/remote_config/local_remote_config_client.hpp"
 
-#include "services/local/download.hpp"
+#include "services/local/remote_config/download.hpp"
 #include "support/app_test.hpp"
 #include "support/loopback_server.hpp"
 

@@ -1,22 +1,8 @@
 #include "framework/advertisement/gadsme/gadsme_audio_ad.hpp"
 
-#include "engine/core/time.hpp"
-#include "framework/advertisement/full_screen_shows.hpp"
-#include "framework/advertisement/gadsme/gadsme_audio_service.hpp"
 #include "framework/advertisement/gadsme/gadsme_extensions.hpp"
-#include "framework/advertisement/gadsme/gadsme_service.hpp"
-#include "framework/advertisement/interstitial.hpp"
-#include "framework/advertisement/rewarded.hpp"
 
 namespace ExQiv::Advertisement::Gadsme {
-namespace {
-
-bool HaveWholeSecondsPassed(float seconds, GadsmeAudioService::Date since) {
-    return !since ||
-           std::chrono::floor<std::chrono::seconds>(Engine::Time::UtcNow() - *since).count() >= seconds;
-}
-
-} // namespace
 
 bool GadsmeAudioAd::IsPropActive() const {
     return Config().propActive && (Config().isPropActiveInCalm || _isPlaying);
@@ -34,46 +20,6 @@ void GadsmeAudioAd::UpdateProportion() {
 void GadsmeAudioAd::SetDetailsState() {
     GadsmeExtensions::SetSkippable(Placement(), Config().placementSkippability);
     Prop().Object().SetActive(IsPropActive());
-}
-
-void GadsmeInterstitialAudioAd::Awake() {
-    GadsmeAudioAd::Awake();
-    GadsmeAudioService::Interstitial::Register(*this);
-}
-
-const Remotes::AdObjectConfigBase* GadsmeInterstitialAudioAd::TryPullConfigs() {
-    return Pull(GadsmeService::InterstitialsAudioAdsConfigs(), _config);
-}
-
-bool GadsmeInterstitialAudioAd::HasTrigger(std::string_view trigger) const {
-    return std::ranges::count(_config.triggers, trigger) > 0;
-}
-
-bool GadsmeInterstitialAudioAd::IsReady() const {
-    return (!_config.playOnlyIfLoaded || GadsmeAudioService::Interstitial::IsReady()) &&
-           HaveIntervalsPassed();
-}
-
-bool GadsmeInterstitialAudioAd::HaveIntervalsPassed() const {
-    using namespace GadsmeAudioService;
-    return HaveWholeSecondsPassed(_config.gadsmeAudioInterstitialAdInterval, Interstitial::LastTime()) &&
-           HaveWholeSecondsPassed(_config.gadsmeAudioRewardedAdInterval, Rewarded::LastTime()) &&
-           HasElapsed(_config.interstitialAdInterval,
-                      Advertising::Interstitial::LastInterstitialShowedTime()) &&
-           HasElapsed(_config.rewardedAdInterval, Advertising::Rewarded::LastRewardShowedTime());
-}
-
-void GadsmeRewardedAudioAd::Awake() {
-    GadsmeAudioAd::Awake();
-    GadsmeAudioService::Rewarded::Register(*this);
-}
-
-const Remotes::AdObjectConfigBase* GadsmeRewardedAudioAd::TryPullConfigs() {
-    return Pull(GadsmeService::RewardedAudioAdsConfigs(), _config);
-}
-
-bool GadsmeRewardedAudioAd::IsReady() const {
-    return !_config.playOnlyIfLoaded || GadsmeAudioService::Rewarded::IsReady();
 }
 
 } // namespace ExQiv::Advertisement::Gadsme

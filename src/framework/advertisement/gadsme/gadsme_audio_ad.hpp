@@ -24,38 +24,4 @@ private:
     bool _isPlaying = false;
 };
 
-/// Plays by itself at the triggers of its entry.
-class GadsmeInterstitialAudioAd final : public GadsmeAudioAd {
-public:
-    using GadsmeAudioAd::GadsmeAudioAd;
-
-    bool HasTrigger(std::string_view trigger) const;
-    /// Also needs the entry's four intervals to have passed.
-    bool IsReady() const override;
-
-private:
-    void Awake() override;
-    const Remotes::AdObjectConfigBase* TryPullConfigs() override;
-    const Remotes::AudioAdConfig& Config() const override { return _config; }
-
-    bool HaveIntervalsPassed() const;
-
-    Remotes::InterstitialAudioAdConfig _config;
-};
-
-/// Plays when the player asks, for a reward.
-class GadsmeRewardedAudioAd final : public GadsmeAudioAd {
-public:
-    using GadsmeAudioAd::GadsmeAudioAd;
-
-    bool IsReady() const override;
-
-private:
-    void Awake() override;
-    const Remotes::AdObjectConfigBase* TryPullConfigs() override;
-    const Remotes::AudioAdConfig& Config() const override { return _config; }
-
-    Remotes::RewardedAudioAdConfig _config;
-};
-
 } // namespace ExQiv::Advertisement::Gadsme

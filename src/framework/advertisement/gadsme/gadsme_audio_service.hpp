@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/advertisement/gadsme/gadsme_audio_ad.hpp"
+#include "framework/advertisement/gadsme/gadsme_interstitial_audio_ad.hpp"
+#include "framework/advertisement/gadsme/gadsme_rewarded_audio_ad.hpp"
 
 #include <chrono>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "framework/advertisement/gadsme/gadsme_service.hpp"
 
 #include "framework/advertisement/advertising.hpp"
-#include "framework/advertisement/media_source_provider.hpp"
+#include "framework/advertisement/media_sources/media_source_provider.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "services/in_game_ads/in_game_ads_client.hpp"

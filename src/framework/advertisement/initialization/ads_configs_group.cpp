@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.hpp"
 #include "framework/advertisement/gadsme/gadsme_calculatable_config.hpp"
-#include "framework/advertisement/media_source_ads_config.hpp"
+#include "framework/advertisement/media_sources/media_source_ads_config.hpp"
 #include "framework/parameterization/configs_names.hpp"
 
 namespace ExQiv::Advertisement {

@@ -4,7 +4,7 @@
 #include "engine/host/app.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/advertising.hpp"
-#include "framework/advertisement/maximize_event_tracker.hpp"
+#include "framework/advertisement/full_screen/maximize_event_tracker.hpp"
 #include "framework/consents/user_consents.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/core/request_app_id.hpp"

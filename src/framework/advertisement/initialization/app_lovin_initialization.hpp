@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/json_reader.hpp"
-#include "framework/advertisement/ads_ids.hpp"
-#include "framework/advertisement/banner_options.hpp"
+#include "framework/advertisement/strategies/ads_ids.hpp"
+#include "framework/advertisement/strategies/banner_options.hpp"
 #include "framework/core/initializable_step.hpp"
 #include "services/bidding/bidding_client.hpp"
 #include "services/mediation/mediation_client.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/advertisement/ads_ids.hpp"
+#include "framework/advertisement/strategies/ads_ids.hpp"
 #include "framework/advertisement/strategies/banner_ad_unit.hpp"
 #include "framework/advertisement/strategies/full_screen_ad_unit.hpp"
 

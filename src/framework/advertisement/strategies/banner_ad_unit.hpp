@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/advertisement/banner_options.hpp"
 #include "framework/advertisement/strategies/ad_unit.hpp"
+#include "framework/advertisement/strategies/banner_options.hpp"
 
 namespace ExQiv::Advertisement::Strategies {
 

@@ -1,4 +1,4 @@
-#include "services/local/local_review_client.hpp"
+#include "services/local/device/local_review_client.hpp"
 
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"

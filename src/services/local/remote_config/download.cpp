@@ -1,4 +1,4 @@
-#include "services/local/download.hpp"
+#include "services/local/remote_config/download.hpp"
 
 #include <curl/curl.h>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "framework/advertisement/time_scale_hold.hpp"
+#include "framework/advertisement/full_screen/time_scale_hold.hpp"
 
 #include "engine/core/store.hpp"
 #include "engine/core/time.hpp"

@@ -1,4 +1,4 @@
-#include "framework/advertisement/media_source_ads_config.hpp"
+#include "framework/advertisement/media_sources/media_source_ads_config.hpp"
 
 #include "engine/host/app.hpp"
 

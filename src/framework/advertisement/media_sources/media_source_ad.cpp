@@ -1,4 +1,4 @@
-#include "framework/advertisement/media_source_ad.hpp"
+#include "framework/advertisement/media_sources/media_source_ad.hpp"
 
 #include "framework/advertisement/ad_log.hpp"
 

@@ -1,4 +1,4 @@
-#include "services/local/local_notifications.hpp"
+#include "services/local/device/local_notifications.hpp"
 
 #include "engine/storage/identifiers.hpp"
 #include "services/local/answer_later.hpp"

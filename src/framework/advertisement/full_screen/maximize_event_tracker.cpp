@@ -1,7 +1,7 @@
-#include "framework/advertisement/maximize_event_tracker.hpp"
+#include "framework/advertisement/full_screen/maximize_event_tracker.hpp"
 
 #include "engine/core/time.hpp"
-#include "framework/advertisement/full_screen_shows.hpp"
+#include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/interstitial_triggers.hpp"
 #include "framework/advertisement/rewarded.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/advertisement/media_source_ad.hpp"
+#include "framework/advertisement/media_sources/media_source_ad.hpp"
 
 #include <optional>
 

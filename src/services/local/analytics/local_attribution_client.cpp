@@ -1,4 +1,4 @@
-#include "services/local/local_attribution_client.hpp"
+#include "services/local/analytics/local_attribution_client.hpp"
 
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"

@@ -1,6 +1,6 @@
 #include "framework/vibration/vibrator.hpp"
 
-#include "services/local/rumble_haptics.hpp"
+#include "services/local/device/rumble_haptics.hpp"
 #include "support/app_test.hpp"
 #include "support/recording_haptics.hpp"
 

@@ -1,4 +1,4 @@
-#include "framework/advertisement/ads_ids.hpp"
+#include "framework/advertisement/strategies/ads_ids.hpp"
 
 #include "engine/assets/json_reader.hpp"
 

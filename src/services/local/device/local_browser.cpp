@@ -1,4 +1,4 @@
-#include "services/local/local_browser.hpp"
+#include "services/local/device/local_browser.hpp"
 
 #include "engine/host/app.hpp"
 #include "services/local/event_log.hpp"

@@ -1,4 +1,4 @@
-#include "services/local/rumble_haptics.hpp"
+#include "services/local/device/rumble_haptics.hpp"
 
 #include "engine/assets/json_reader.hpp"
 #include "engine/host/app.hpp"

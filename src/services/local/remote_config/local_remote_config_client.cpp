@@ -1,9 +1,9 @@
-#include "services/local/local_remote_config_client.hpp"
+#include "services/local/remote_config/local_remote_config_client.hpp"
 
 #include "engine/core/time.hpp"
 #include "engine/storage/json_text.hpp"
 #include "services/local/answer_later.hpp"
-#include "services/local/download.hpp"
+#include "services/local/remote_config/download.hpp"
 
 #include <nlohmann/json.hpp>
 

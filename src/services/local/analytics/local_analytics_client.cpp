@@ -1,4 +1,4 @@
-#include "services/local/local_analytics_client.hpp"
+#include "services/local/analytics/local_analytics_client.hpp"
 
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"

@@ -1,4 +1,4 @@
-#include "framework/advertisement/media_source_provider.hpp"
+#include "framework/advertisement/media_sources/media_source_provider.hpp"
 
 #include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
