@@ -83,6 +83,10 @@ std::optional<Engine::Widget> WayThroughDialog() {
     if (const auto close = Finger::FindWidget("close")) {
         return close;
     }
+    // Only the guided first hint leaves this button uncovered.
+    if (const auto hint = Finger::FindWidget("hint")) {
+        return hint;
+    }
     const std::vector<Engine::Widget> widgets = Finger::Widgets();
     return accept || widgets.empty() ? accept : widgets.front();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/io/json_fields.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct TutorialConfig {
     std::vector<int> schemeLevels;
     std::vector<int> interactableLevels;
     TutorialType tutorialType = TutorialType::Scheme;
+
+    bool IsInteractable(int levelNumber) const {
+        return std::ranges::count(interactableLevels, levelNumber) > 0;
+    }
+    bool HasScheme(int levelNumber) const { return std::ranges::count(schemeLevels, levelNumber) > 0; }
 
     void Describe(JsonFields& field) {
         field("schemeLevels", schemeLevels);

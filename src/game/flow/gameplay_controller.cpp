@@ -109,7 +109,8 @@ void GameplayController::SetGameMode() {
 }
 
 std::shared_ptr<GameplayStrategy> GameplayController::CreateCutGameplay() {
-    return CutGameplayCreator::Create(_data, _configs.cut);
+    return CutGameplayCreator::Create(_data, _configs.cut,
+                                      Configs::ReadObject<TutorialConfig>(TutorialConfig::Key));
 }
 
 std::shared_ptr<GameplayStrategy> GameplayController::CreateStretchGameplay() {

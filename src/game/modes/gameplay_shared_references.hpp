@@ -11,6 +11,7 @@ class StampController;
 
 namespace Gameplay {
 class BandController;
+class DashedLineController;
 class LevelsManager;
 } // namespace Gameplay
 
@@ -35,6 +36,7 @@ struct GameplaySharedReferences {
     Ref<UI::UIControllerBase> uiController;
     Ref<Gameplay::LevelsManager> levelsManager;
     Ref<StampController> stampController;
+    Ref<Gameplay::DashedLineController> dashedLineController;
     Ref<BoxCutter> boxCutter;
     Ref<Gameplay::Core::Controllers::VibrationController> vibrationController;
     Ref<Gameplay::Core::GameStarterBase> gameStarter;

@@ -5,6 +5,7 @@
 #include "game/bands/sponge_band_animation.hpp"
 #include "game/bands/sponge_band_cut_animation.hpp"
 #include "game/flow/game_starter_base.hpp"
+#include "game/hints/dashed_line_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/modes/node_controller.hpp"
 #include "game/screens/ui_controller_base.hpp"
@@ -72,6 +73,7 @@ void GameplayStrategy::HandleEditorInputs() {
 void GameplayStrategy::GiveHint() {
     if (!IsDecided()) {
         wasHintActivated = true;
+        _isDashedLineShouldEnabled = true;
         ShowHint();
     }
 }
@@ -119,12 +121,14 @@ Action GameplayStrategy::WithinAttempt(Action action) const {
 }
 
 void GameplayStrategy::CompleteLevel() {
+    _isDashedLineShouldEnabled = false;
     OnLevelPreCompleted.Raise();
     _data.sharedReferences.stampController->Activate(LevelParameters(), WithinAttempt([this] { OnStamp(); }),
                                                      WithinAttempt([this] { OnStampComplete(); }));
     Hud().OnLevelSuccessful();
     _data.sharedReferences.levelsManager->OnLevelSuccessful();
     Sponges().OnLevelSuccessful();
+    HintLines().Reset();
     OnLevelCompleted.Raise();
     OnLevelPostCompleted.Raise();
     After(CameraAwayDelay, [this] { _data.cameraController->GoAway(); });
@@ -226,6 +230,7 @@ void GameplayStrategy::ClearSponge() {
     Dents().RemoveAllSqueezeInstantly();
     Bands().Reset();
     Nodes().Reset();
+    HintLines().Reset();
 }
 
 } // namespace Gameplay

@@ -43,6 +43,7 @@ public:
     /// Drops the band that the player holds.
     virtual void GiveUp() {}
     virtual void Undo() = 0;
+    /// The hint stays through restarts, until the level is won.
     void GiveHint();
     /// Wins the level for the player, as soon as it can be played.
     void SolveLevel();
@@ -96,7 +97,7 @@ protected:
     void PlayStretchBandAnimation(Vec3 firstPosition, Vec3 secondPosition, Band& band, bool perfectSnap,
                                   float duration, Action callback = {}) const;
     void PlayCutAnimation(Band& band, Ref<Engine::Bulge> bulge, Action callback = {});
-    /// Takes every band and dent off the sponge at once.
+    /// Takes every band, dent and hint line off the sponge at once.
     void ClearSponge();
 
     const Level::Parameters& LevelParameters() const { return _data.level->LevelParameters(); }
@@ -104,12 +105,15 @@ protected:
     NodeController& Nodes() const { return *_data.sharedReferences.nodeController; }
     Squeezer& Dents() const { return *_data.sharedReferences.squeezer; }
     SpongeController& Sponges() const { return *_data.sharedReferences.spongeController; }
+    DashedLineController& HintLines() const { return *_data.sharedReferences.dashedLineController; }
     UI::UIControllerBase& Hud() const { return *_data.sharedReferences.uiController; }
 
     const GameplayData _data;
     const GameplayConfig _config;
     /// Tested by the mode itself, not registered with the level controller.
     Condition _selfInputBlocker;
+    /// Whether a hint was given since the level was last won.
+    bool _isDashedLineShouldEnabled = false;
 
 private:
     void OnStamp() const;

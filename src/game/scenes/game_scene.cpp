@@ -5,6 +5,7 @@
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "game/hints/hints.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/offer_wall/offer_wall.hpp"
 #include "game/rating/game_rating.hpp"
@@ -41,6 +42,7 @@ void BuildGameScene() {
         flow.Add<GameplayController>(table.data, GameplayConfigs::Load(), table.touchArea, hud.controller);
     table.stage.gameView.Construct(controller);
     hud.controller.Construct(controller);
+    UI::MakeHints(hud, controller, table.data);
     auto& skins = Skins::InstallSkins(world, table.stage.cameras, hud);
 
     flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});

@@ -2,6 +2,7 @@
 
 #include "game/bands/band_controller.hpp"
 #include "game/bands/box_cutter.hpp"
+#include "game/hints/dashed_line_controller.hpp"
 #include "game/level/level_files.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/modes/input/touch_area.hpp"
@@ -15,14 +16,16 @@ PlayTable MakePlayTable(GameObject& parent) {
     const Stage stage = MakeStage(parent, SpongesSettings::Instance());
     GameObject& rules = parent.AddChild("Rules");
     Squeezer& squeezer = rules.Add<Squeezer>();
+    NodeController& nodes = rules.Add<NodeController>();
     const GameplaySharedReferences references{
-        .nodeController = rules.Add<NodeController>(),
+        .nodeController = nodes,
         .bandController =
             rules.Add<BandController>(stage.soundController, stage.vibrationController, squeezer),
         .spongeController = stage.spongeController,
         .squeezer = squeezer,
         .levelsManager = rules.Add<LevelsManager>(LevelFiles::LoadCatalog()),
         .stampController = stage.stampController,
+        .dashedLineController = MakeDashedLineController(parent, nodes),
         .boxCutter = MakeBoxCutter(parent),
         .vibrationController = stage.vibrationController,
     };

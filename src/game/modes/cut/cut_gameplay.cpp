@@ -29,10 +29,12 @@ constexpr float PauseBeforeWin = 0.3f;
 } // namespace
 
 CutGameplay::CutGameplay(GameplayData data, const CutGameplayConfig& config,
-                         std::unique_ptr<InputStrategy::CutInput> input, FingerTrail& fingerTrail)
+                         const TutorialConfig& tutorialConfig, std::unique_ptr<InputStrategy::CutInput> input,
+                         FingerTrail& fingerTrail)
     : GameplayStrategy(std::move(data), config),
       _cutConfig(config),
       _input(std::move(input)),
+      _tutorial(Bands(), config.tutorialCutAnimationEase, tutorialConfig, config.disabledBandOpacity),
       _bandDetector(_data.cameraController->GameplayCamera().Object()),
       _fingerTrailMediator(fingerTrail, *_input) {
     _input->TouchMoved.Subscribe(*this, &CutGameplay::OnTouchMoved);
@@ -61,6 +63,7 @@ void CutGameplay::Restart() {
     for (const NodesPair& pair : std::exchange(_cutNodes, {})) {
         UndoCutBand(pair);
     }
+    StartTutorialIfDue();
     After(_config.stretchDuration, [this] { LetPlayerIn(); });
 }
 
@@ -70,6 +73,7 @@ void CutGameplay::ResetComponents() {
 
 void CutGameplay::Dispose() {
     _fingerTrailMediator.Dispose();
+    _tutorial.Stop();
     GameplayStrategy::Dispose();
 }
 
@@ -96,6 +100,7 @@ Band& CutGameplay::SetUpBand(const NodesPair& pair, float duration, GameObject* 
 }
 
 void CutGameplay::OnBandsSetUp() {
+    StartTutorialIfDue();
     After(DefaultSpongeAnimationPlayDelay, [this] { DropSponge(); });
 }
 
@@ -111,6 +116,12 @@ void CutGameplay::LetPlayerIn() {
     _isSetUp = true;
     Bands().SetBandsParent(nullptr);
     _selfInputBlocker.Unmet();
+}
+
+void CutGameplay::StartTutorialIfDue() {
+    if (_isDashedLineShouldEnabled || _tutorial.IsTutorialAvailable()) {
+        _tutorial.Start();
+    }
 }
 
 void CutGameplay::OnTouchMoved(Vec3 current) {
@@ -156,6 +167,7 @@ void CutGameplay::Undo() {
     if (TakesInput() && !_cutNodes.empty()) {
         UndoCutBand(_cutNodes.back());
         _cutNodes.pop_back();
+        StartTutorialIfDue();
     }
 }
 
@@ -202,10 +214,11 @@ void CutGameplay::CompleteLevel() {
 }
 
 std::shared_ptr<CutGameplay> CutGameplayCreator::Create(const GameplayData& data,
-                                                        const CutGameplayConfig& config) {
+                                                        const CutGameplayConfig& config,
+                                                        const TutorialConfig& tutorialConfig) {
     auto input = InputStrategy::InputSelector::SelectAs<InputStrategy::CutInput>(
         data.level->LevelParameters().gameMode, data.cameraController->GameplayCamera());
-    return std::make_shared<CutGameplay>(data, config, std::move(input), MakeFingerTrail());
+    return std::make_shared<CutGameplay>(data, config, tutorialConfig, std::move(input), MakeFingerTrail());
 }
 
 } // namespace Gameplay

@@ -4,6 +4,7 @@
 #include "game/modes/cut/finger_trail_mediator.hpp"
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/input/cut_input.hpp"
+#include "game/tutorials/tutorial.hpp"
 
 namespace Gameplay {
 
@@ -11,7 +12,7 @@ namespace Gameplay {
 /// wins when none of those is left.
 class CutGameplay final : public GameplayStrategy {
 public:
-    CutGameplay(GameplayData data, const CutGameplayConfig& config,
+    CutGameplay(GameplayData data, const CutGameplayConfig& config, const TutorialConfig& tutorialConfig,
                 std::unique_ptr<InputStrategy::CutInput> input, FingerTrail& fingerTrail);
 
     void Start() override;
@@ -32,7 +33,7 @@ private:
     };
 
     void PollInput() override { _input->Update(); }
-    void ShowHint() override {}
+    void ShowHint() override { _tutorial.Start(); }
     void Solve() override;
     void CompleteLevel() override;
 
@@ -41,6 +42,8 @@ private:
     void OnBandsSetUp();
     void DropSponge();
     void LetPlayerIn();
+    /// For bands that have just been put on, in a level with the tutorial or with a hint.
+    void StartTutorialIfDue();
 
     void OnTouchMoved(Vec3 current);
     void OnTouchUp();
@@ -50,6 +53,7 @@ private:
 
     const CutGameplayConfig _cutConfig;
     const std::unique_ptr<InputStrategy::CutInput> _input;
+    Tutorial _tutorial;
     BandDetector _bandDetector;
     FingerTrailMediator _fingerTrailMediator;
 
@@ -64,7 +68,8 @@ private:
 };
 
 namespace CutGameplayCreator {
-std::shared_ptr<CutGameplay> Create(const GameplayData& data, const CutGameplayConfig& config);
+std::shared_ptr<CutGameplay> Create(const GameplayData& data, const CutGameplayConfig& config,
+                                    const TutorialConfig& tutorialConfig);
 }
 
 } // namespace Gameplay

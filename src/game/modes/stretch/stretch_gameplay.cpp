@@ -2,6 +2,7 @@
 
 #include "game/bands/band_controller.hpp"
 #include "game/bands/box_cutter.hpp"
+#include "game/hints/dashed_line_controller.hpp"
 #include "game/io/level_close_event_sender.hpp"
 #include "game/modes/input/input_selector.hpp"
 #include "game/modes/node_controller.hpp"
@@ -42,6 +43,9 @@ void StretchGameplay::Start() {
     BeginAttempt();
     Bands().Initialize();
     Nodes().Initialize(LevelParameters());
+    if (_isDashedLineShouldEnabled) {
+        HintLines().CreateLines(LevelParameters());
+    }
     Sponges().ActivateFallAnimation();
     _selfInputBlocker.Unmet();
 }
@@ -173,6 +177,7 @@ void StretchGameplay::OnCut() {
     PlayCutAnimation(band, Dents().RemoveLastSqueeze());
     Nodes().OnUndo();
     Hud().IncreaseBandAmount(1);
+    HintLines().OnUndo();
     OnUndo.Raise();
 }
 
@@ -187,6 +192,7 @@ void StretchGameplay::ShowHint() {
     Nodes().AddNonPerfectNodesToNodes();
     Hud().IncreaseBandAmount(Bands().RemoveNonPerfectBandsInstantly());
     Dents().RemoveNonPerfectSqueezes();
+    HintLines().CreateLines(LevelParameters());
 }
 
 void StretchGameplay::Solve() {
