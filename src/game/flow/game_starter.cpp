@@ -4,6 +4,7 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/io/game_data.hpp"
 #include "game/skins/background_skins_manager.hpp"
+#include "game/skins/progress/skins_panel.hpp"
 
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
@@ -33,6 +34,7 @@ void GameStarter::StartLevel() {
     IncreaseStartedLevels();
     Log::Info("GameStarter", fmt::format("Level Start Time: [{}]", static_cast<float>(_levelStartTime)));
     _parts.backgroundSkinsManager->StartLevel();
+    _parts.skinsPanel->StartLevel();
     _parts.gameplayController->StartLevel();
 }
 

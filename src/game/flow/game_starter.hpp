@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/game_starter_base.hpp"
+#include "game/skins/skins_fwd.hpp"
 
 namespace Engine {
 class PanelManager;
@@ -10,8 +11,8 @@ namespace Gameplay {
 class GameplayController;
 }
 
-namespace Gameplay::Skins {
-class BackgroundSkinsManager;
+namespace Gameplay::UI::Meta::SkinsProgress {
+class SkinsPanel;
 }
 
 namespace Gameplay::Core {
@@ -21,6 +22,7 @@ class GameStarter final : public GameStarterBase {
 public:
     struct Parts {
         Ref<Skins::BackgroundSkinsManager> backgroundSkinsManager;
+        Ref<UI::Meta::SkinsProgress::SkinsPanel> skinsPanel;
         Ref<GameplayController> gameplayController;
         Ref<Engine::PanelManager> panelManager;
     };

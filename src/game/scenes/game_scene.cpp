@@ -12,7 +12,6 @@
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
 #include "game/settings/settings_screen.hpp"
-#include "game/skins/background_skins_manager.hpp"
 #include "game/skins/skins_installer.hpp"
 #include "game/stage/level_end_fxs.hpp"
 
@@ -43,11 +42,12 @@ void BuildGameScene() {
     table.stage.gameView.Construct(controller);
     hud.controller.Construct(controller);
     UI::MakeHints(hud, controller, table.data);
-    auto& skins = Skins::InstallSkins(world, table.stage.cameras, hud);
+    const Skins::InstalledSkins skins = Skins::InstallSkins(world, table.stage.cameras, hud);
 
     flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});
     controller.Construct(flow.Add<Core::GameStarter>(Core::GameStarter::Parts{
-        .backgroundSkinsManager = skins,
+        .backgroundSkinsManager = skins.manager,
+        .skinsPanel = skins.panel,
         .gameplayController = controller,
         .panelManager = hud.panelManager,
     }));
@@ -55,7 +55,7 @@ void BuildGameScene() {
     // The services start when all are wired, and before the first level.
     Rating::GameRating::Initialize(flow);
     GameAdvertisements::Initialize();
-    skins.Initialize();
+    skins.manager.Initialize();
     levels.Initialize();
 }
 

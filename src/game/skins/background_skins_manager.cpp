@@ -6,6 +6,7 @@
 #include "game/level/levels_manager.hpp"
 #include "game/skins/in_game_background_skins.hpp"
 #include "game/skins/selected_skin_setter.hpp"
+#include "game/skins/trial/to_trial_panel.hpp"
 #include "game/stage/backdrop_art.hpp"
 
 #include "framework/core/mono_singleton.hpp"
@@ -57,7 +58,7 @@ BackgroundSkinsManager::BackgroundSkinsManager(std::vector<BackgroundSkin> skins
     : _backgroundSkins(std::move(skins)), _selectedSkinSetter(selectedSkinSetter) {}
 
 void BackgroundSkinsManager::Construct(Skins::InGameBackgroundSkins& inGameBackgroundSkins,
-                                       Ref<ToTrialPanel> toTrialPanel) {
+                                       ToTrialPanel& toTrialPanel) {
     _inGameBackgroundSkins = inGameBackgroundSkins;
     _toTrialPanel = toTrialPanel;
 }
@@ -234,8 +235,7 @@ void BackgroundSkinsManager::OnLevelEndAnimationsCompleted() {
 void BackgroundSkinsManager::ChangeTrialSkinIfTriggered() {
     if (std::exchange(_trialSkinChangePending, false)) {
         GameplayController::Instance().SetWaitForSkinTrialApply(true);
-        SetTargetSkinAsSelected();
-        StartChangeToTrialProcess();
+        _toTrialPanel->BeginAnimate([this] { SetTargetSkinAsSelected(); });
     }
 }
 

@@ -28,7 +28,7 @@ public:
     BackgroundSkinsManager(std::vector<BackgroundSkin> skins, Skins::SelectedSkinSetter& selectedSkinSetter);
 
     /// These two are made after the manager, which they follow.
-    void Construct(Skins::InGameBackgroundSkins& inGameBackgroundSkins, Ref<ToTrialPanel> toTrialPanel);
+    void Construct(Skins::InGameBackgroundSkins& inGameBackgroundSkins, ToTrialPanel& toTrialPanel);
 
     static BackgroundSkinsManager& Instance();
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "game/skins/background_skins_manager.hpp"
+#include "game/skins/progress/skins_panel.hpp"
 #include "game/stage/game_cameras.hpp"
-
-namespace UI {
-struct Hud;
-}
 
 namespace Gameplay::Skins {
 
-class BackgroundSkinsManager;
+/// The two that are told of every level's start.
+struct InstalledSkins {
+    BackgroundSkinsManager& manager;
+    UI::Meta::SkinsProgress::SkinsPanel& panel;
+};
 
 /// The themes of the game's scene: their progression, their backdrop in `world`, and their screens.
-BackgroundSkinsManager& InstallSkins(GameObject& world, const GameCameras& cameras, const ::UI::Hud& hud);
+InstalledSkins InstallSkins(GameObject& world, const GameCameras& cameras, const UI::Hud& hud);
 
 /// Begins to draw the backdrop that the game will open with. It needs the save file.
 void PreloadSavedSkin();
