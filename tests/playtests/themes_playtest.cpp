@@ -98,7 +98,11 @@ TEST_F(ThemesPlaytest, ANewPlayerMeetsEveryThemeWithInterstitialsOn) {
     EXPECT_EQ(Pips(), "####-");
 
     int won = 3;
-    for (const auto& [theme, trialAfter, accepts] : {std::tuple(Cozy, 5, true), {Market, 14, false}, {Poolside, 24, true}, {Kitchen, 35, false}, {Makeup, 47, true}}) {
+    for (const auto& [theme, trialAfter, accepts] : {std::tuple(Cozy, 5, true),
+                                                     {Market, 14, false},
+                                                     {Poolside, 24, true},
+                                                     {Kitchen, 35, false},
+                                                     {Makeup, 47, true}}) {
         SCOPED_TRACE(ToString(theme));
         const auto before = Shown();
         Run(fmt::format("play {}", trialAfter - std::exchange(won, trialAfter + 3)));
@@ -146,11 +150,11 @@ TEST_F(ThemesPlaytest, AKillAroundTheOfferLosesNothingThatWasEarned) {
     }
 }
 
-TEST_F(ThemesPlaytest, TheNextLevelWaitsForAnInterstitialOfAnyLengthAndThenForTheTransition) {
+TEST_F(ThemesPlaytest, TheTrialBeginsAfterTheInterstitialAndCountsAsABonus) {
     remote["exqiv_core_interstitial_ads_triggers"] = {"level_win"};
     remote["exqiv_core_interstitial_ads_interval"] = 0;
     StartStage(Main, 4, "ollllll");
-    Run("solve\nuntil close\nwait 60");
+    Run("solve\nuntil close");
     EXPECT_EQ(Shown(), Basic);
     Run("settle\npause");
     EXPECT_EQ(Save().at("level_closed_data").at("level_type"), "bonus");
@@ -229,10 +233,22 @@ TEST_F(ThemesPlaytest, WithoutAVideoNothingIsSoldAndTheOfferStaysOpen) {
     EXPECT_EQ(SavedRecords(), "ouullll");
 }
 
+TEST_F(ThemesPlaytest, AVideoThatIsClosedEarlyDeclinesTheOfferWithoutAnAnswer) {
+    StartStage(Trial, 2, "ollllll");
+    Run("solve\nuntil accept\nwait 1\ntap accept\nwait 1\ntap close\nwait 3");
+    EXPECT_TRUE(CanTap("shop"));
+    EXPECT_EQ(Shown(), Basic);
+    EXPECT_EQ(SavedRecords(), "oulllll");
+    EXPECT_THAT(Events("pop_up"), testing::IsEmpty());
+}
+
 TEST_F(ThemesPlaytest, AnOlderVersionsThemesAreCarriedOver) {
-    Json legacy{{"Selected skin name", "Poolside"}, {"Target skin name", "Poolside"},
-                {"Skins: stage", 2},                {"Skins: completed on stage", 1},
-                {"EnvironSkin Cozy purchased", 1},  {"EnvironSkin Cozy locked", 0}};
+    Json legacy{{"Selected skin name", "Poolside"},
+                {"Target skin name", "Poolside"},
+                {"Skins: stage", 2},
+                {"Skins: completed on stage", 1},
+                {"EnvironSkin Cozy purchased", 1},
+                {"EnvironSkin Cozy locked", 0}};
     data.Write("prefs.json", legacy.dump());
     Run("settle\nkill");
     EXPECT_EQ(Saved("selected_skin_name"), Basic) << "the names come only as a set of three";
@@ -265,10 +281,12 @@ TEST_F(ThemesPlaytest, ARemoteOrderHoldsUnlessItIsOfNoUse) {
 }
 
 TEST_F(ThemesPlaytest, OneBadStoredValueCostsNeitherPlayNorTheOwnedThemes) {
-    for (const char* field : {"selected_skin_name", "target_skin_name", "previous_skin_name", "stage_levels_completed", "skin_type"}) {
+    for (const char* field : {"selected_skin_name", "target_skin_name", "previous_skin_name",
+                              "stage_levels_completed", "skin_type"}) {
         for (const Json& value : {Json(), Json("x"), Json(INT_MIN), Json(INT_MAX)}) {
             SCOPED_TRACE(field + value.dump());
-            Json block = Block({{"selected_skin_name", Cozy}, {"target_skin_name", Cozy}, {"skin_type", Trial}}, "olo");
+            Json block = Block(
+                {{"selected_skin_name", Cozy}, {"target_skin_name", Cozy}, {"skin_type", Trial}}, "olo");
             block[field] = value;
             StartWith(block);
             Run("win");

@@ -23,7 +23,9 @@ SkinLabel MakeSkinShowcase(GameObject& parent) {
         LumoGames::UI::RotationSettings{.to = {0, 0, -3}, .ease = Ease::InOutSine, .duration = 1.6f});
     // Only a rounded image keeps smooth edges when it is tilted.
     const Engine::ImageStyle smoothEdge{.radius = 68};
-    return {AddRect(Kit::AddFace(print), "icon").Stretch(Margins::All(18)).Add<Image>(Engine::Sprite(), Engine::Colors::White, smoothEdge),
+    return {AddRect(Kit::AddFace(print), "icon")
+                .Stretch(Margins::All(18))
+                .Add<Image>(Engine::Sprite(), Engine::Colors::White, smoothEdge),
             Kit::MakeLabel(AddRect(parent, "name").AcrossTop(ShowcaseHeight - 96, 96), "", Kit::TitleText())};
 }
 

@@ -1,7 +1,7 @@
 #include "game/skins/skin_window.hpp"
 
-#include "toolkit/kit/pop_in_animation.hpp"
 #include "framework/ui/safe_area_banner_tracker.hpp"
+#include "toolkit/kit/pop_in_animation.hpp"
 
 namespace Gameplay::Skins {
 

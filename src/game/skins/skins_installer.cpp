@@ -25,7 +25,8 @@ InstalledSkins InstallSkins(GameObject& world, const GameCameras& cameras, const
     auto& setter = object.Add<SelectedSkinSetter>(cameras);
     auto& manager = object.Add<BackgroundSkinsManager>(BackgroundSkin::LoadAll(), setter);
     GameObject& transition = Kit::MakeCanvas("theme_transition", TransitionOrder).Object();
-    manager.Construct(object.Add<InGameBackgroundSkins>(manager, setter), MakeToTrialPanel(transition, manager));
+    manager.Construct(object.Add<InGameBackgroundSkins>(manager, setter),
+                      MakeToTrialPanel(transition, manager));
     UI::Meta::SkinsProgress::ToTrialAnimation::MakeToTrialAnimation(transition, manager);
 
     hud.ingameContent.Construct(setter);

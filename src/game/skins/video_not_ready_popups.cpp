@@ -30,8 +30,9 @@ void VideoNotReadyPopups::TryInstantiate() {
                    Kit::BodyText(Engine::Colors::White));
     note.Add<Kit::PopInAnimation>(0.6f);
     note.TweenY(Rise, ReadingTime + FadeTime);
-    note.Add<Engine::CanvasGroup>().TweenFade(0, FadeTime).Delay(ReadingTime).OnComplete(
-        [&note] { note.Object().Destroy(); });
+    note.Add<Engine::CanvasGroup>().TweenFade(0, FadeTime).Delay(ReadingTime).OnComplete([&note] {
+        note.Object().Destroy();
+    });
 }
 
 } // namespace Gameplay::Skins

@@ -19,7 +19,8 @@ void AnimatorEntryProgressBar::UpdateProgress(float progress) {
     if (const auto& resizing = _settings.resizing) {
         const Vec2 amounts = resizing->entriesAmountRange;
         const float t = Engine::Clamp01((count - amounts.x) / (amounts.y - amounts.x));
-        Rect().SetSizeDelta({Engine::Lerp(resizing->sizeRange.x, resizing->sizeRange.y, t), Rect().SizeDelta().y});
+        Rect().SetSizeDelta(
+            {Engine::Lerp(resizing->sizeRange.x, resizing->sizeRange.y, t), Rect().SizeDelta().y});
     }
     const float filled = progress * count + (_settings.startWithOneFilled ? 1.0f : 0.0f);
     for (std::size_t i = 0; i < _animatorObjects.size(); ++i) {

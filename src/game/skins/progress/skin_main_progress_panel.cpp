@@ -22,7 +22,8 @@ int SkinMainProgressPanel::EntriesAmount() const {
 
 void SkinMainProgressPanel::OnInit() {
     SkinProgressPanel::OnInit();
-    SkinsManager().SelectedSkinSetter().onSkinChange.Subscribe(*this, &SkinMainProgressPanel::ShowSelectedSkin);
+    SkinsManager().SelectedSkinSetter().onSkinChange.Subscribe(*this,
+                                                               &SkinMainProgressPanel::ShowSelectedSkin);
 }
 
 void SkinMainProgressPanel::OnOpen() {

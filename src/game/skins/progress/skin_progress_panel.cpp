@@ -52,7 +52,8 @@ ProgressRow MakeProgressRow(GameObject& panel, AnimatorEntryProgressBar::Setting
 
 Image& AddRowIcon(const ProgressRow& row, std::string name, Vec2 end) {
     constexpr float rim = 6;
-    RectTransform& frame = AddRect(row.bar->Object(), std::move(name)).SetPivot(end).At(end, {0, 0}, Vec2(IconSize));
+    RectTransform& frame =
+        AddRect(row.bar->Object(), std::move(name)).SetPivot(end).At(end, {0, 0}, Vec2(IconSize));
     Image& card = Kit::MakeCard(frame, Engine::Colors::White);
     card.Style().radius = 20;
     card.Style().lip = 0;

@@ -8,7 +8,8 @@
 
 namespace Gameplay::UI::Meta::SkinsProgress {
 
-SkinsPanel::SkinsPanel(Skins::BackgroundSkinsManager& skins, Engine::Panel& mainPanel, Engine::Panel& trialPanel)
+SkinsPanel::SkinsPanel(Skins::BackgroundSkinsManager& skins, Engine::Panel& mainPanel,
+                       Engine::Panel& trialPanel)
     : _skins(skins), _skinMainProgressPanel(mainPanel), _skinTrialProgressPanel(trialPanel) {}
 
 void SkinsPanel::StartLevel() {

@@ -151,7 +151,9 @@ void ShopEntryController::Shake() {
 }
 
 void ShopEntryController::Pulse() {
-    Punch([holder = _tile.holder](float swing) { holder->Object().SetLocalScale(Vec3(1 + PulseGrowth * swing)); });
+    Punch([holder = _tile.holder](float swing) {
+        holder->Object().SetLocalScale(Vec3(1 + PulseGrowth * swing));
+    });
 }
 
 void ShopEntryController::Punch(std::function<void(float)> apply) {

@@ -1,8 +1,8 @@
 #include "game/skins/shop/shop_tile.hpp"
 
-#include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/animations/ui_loop_animation.hpp"
 #include "toolkit/kit/buttons.hpp"
+#include "toolkit/kit/pop_in_animation.hpp"
 
 namespace {
 
@@ -39,9 +39,12 @@ GameObject& MakeSelection(GameObject& holder) {
     RectTransform& selection = AddRect(holder, "selection").Stretch(Margins::All(-4));
     // The border takes its opacity from the image, whose own face is not to be drawn.
     selection
-        .Add<Image>(White, Engine::ImageStyle{.radius = Kit::Sizes().radius + 4, .borderWidth = 12, .borderColor = Palette().leaf})
+        .Add<Image>(White, Engine::ImageStyle{.radius = Kit::Sizes().radius + 4,
+                                              .borderWidth = 12,
+                                              .borderColor = Palette().leaf})
         .SetFillAmount(0);
-    RectTransform& check = AddSticker(selection, "check", Anchor::TopRight, Vec2(-24), Vec2(84), Palette().leaf);
+    RectTransform& check =
+        AddSticker(selection, "check", Anchor::TopRight, Vec2(-24), Vec2(84), Palette().leaf);
     AddGlyph(check, "check", 50);
     check.Add<Kit::PopInAnimation>(0.0f);
     return selection;
@@ -65,7 +68,8 @@ GameObject& MakeVideoMark(GameObject& picture) {
 GameObject& MakeLoadingMark(GameObject& picture) {
     RectTransform& mark = AddSticker(picture, "loading", Anchor::Center, {0, 28}, Vec2(96), Palette().ink);
     GameObject& spinner = AddGlyph(mark, "spinner", 62);
-    Engine::Tween(spinner, 1, [&spinner](float turn) { spinner.SetLocalRotation(Engine::Euler({0, 0, -360 * turn})); })
+    Engine::Tween(spinner, 1,
+                  [&spinner](float turn) { spinner.SetLocalRotation(Engine::Euler({0, 0, -360 * turn})); })
         .With(Ease::Linear)
         .Loops(Engine::Forever);
     return mark;

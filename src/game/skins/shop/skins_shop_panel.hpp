@@ -10,4 +10,5 @@ public:
     using Panel::Panel;
 };
 
-SkinsShopPanel& MakeSkinsShopPanel(Engine::PanelManager& manager, Gameplay::Skins::BackgroundSkinsManager& skins);
+SkinsShopPanel& MakeSkinsShopPanel(Engine::PanelManager& manager,
+                                   Gameplay::Skins::BackgroundSkinsManager& skins);

@@ -11,8 +11,8 @@ namespace Gameplay::UI::Meta::SkinsPurchase {
 /// After a trial, offers to keep its theme for a video. The win's sequence waits for the answer.
 class SkinOfferPanel final : public Engine::Panel {
 public:
-    SkinOfferPanel(Engine::PanelManager& manager, Skins::BackgroundSkinsManager& skins, Skins::SkinLabel label,
-                   GameObject& popupsHolder);
+    SkinOfferPanel(Engine::PanelManager& manager, Skins::BackgroundSkinsManager& skins,
+                   Skins::SkinLabel label, GameObject& popupsHolder);
 
     // Each opening is answered once.
     void OnAcceptButton();

@@ -22,8 +22,8 @@ constexpr float AnimatorYield = 0.3f;
 } // namespace
 
 ToTrialAnimationController::ToTrialAnimationController(Skins::BackgroundSkinsManager& skins,
-                                                       Engine::Animator& animator, Engine::Image& imageRenderer,
-                                                       Skins::SkinLabel label)
+                                                       Engine::Animator& animator,
+                                                       Engine::Image& imageRenderer, Skins::SkinLabel label)
     : _skins(skins), _sbjAnimator(animator), _imageRenderer(imageRenderer), _label(std::move(label)) {}
 
 void ToTrialAnimationController::OnAnimationClosed() {
@@ -36,8 +36,9 @@ void ToTrialAnimationController::OnAnimationClosed() {
 
 void ToTrialAnimationController::Awake() {
     Hide();
-    _sbjAnimator->Bind("dissolveRadius", 1,
-                       [image = _imageRenderer](float radius) { image->CustomMaterial().SetFloat("_Radius", radius); });
+    _sbjAnimator->Bind("dissolveRadius", 1, [image = _imageRenderer](float radius) {
+        image->CustomMaterial().SetFloat("_Radius", radius);
+    });
     _sbjAnimator->EventReached.Subscribe(*this, [this](const std::string&) { OnAnimationClosed(); });
     _skins->OnStageChanged.Subscribe(*this, &ToTrialAnimationController::OnStageChanged);
     _skins->ChangeToTrialProcess().RegisterOperation(
@@ -91,10 +92,11 @@ ToTrialAnimationController& MakeToTrialAnimation(GameObject& parent, Skins::Back
     RectTransform& root = AddRect(parent, "to_trial");
     RectTransform& shown = AddRect(root, "announcement");
     Engine::Image& rays = Skins::MakeSunburst(shown);
-    const Kit::PopupFrame popup = Kit::MakePopupFrame(shown, {.titleTerm = "theme_trial_title",
-                                                              .contentSize = {680, Skins::ShowcaseHeight + 90},
-                                                              .color = Kit::Palette().sun,
-                                                              .hasCloseButton = false});
+    const Kit::PopupFrame popup =
+        Kit::MakePopupFrame(shown, {.titleTerm = "theme_trial_title",
+                                    .contentSize = {680, Skins::ShowcaseHeight + 90},
+                                    .color = Kit::Palette().sun,
+                                    .hasCloseButton = false});
     popup.card.SetRaycastTarget(false);
     const Skins::SkinLabel label = Skins::MakeSkinShowcase(popup.content);
     Kit::MakeLabel(AddRect(popup.content, "text").AcrossBottom(0, 84), "theme_trial_text")

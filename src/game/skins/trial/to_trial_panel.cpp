@@ -24,7 +24,8 @@ void ToTrialPanel::BeginAnimate(Action callback) {
 
 void ToTrialPanel::Awake() {
     Object().SetActive(false);
-    _skins->ChangeToTrialProcess().OnProcessExecuted().Subscribe(*this, &ToTrialPanel::OnChangeToTrialExecuted);
+    _skins->ChangeToTrialProcess().OnProcessExecuted().Subscribe(*this,
+                                                                 &ToTrialPanel::OnChangeToTrialExecuted);
 }
 
 void ToTrialPanel::OnChangeToTrialExecuted() {

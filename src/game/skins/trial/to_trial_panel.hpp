@@ -11,7 +11,8 @@ class ToTrialPanel final : public Engine::Component {
 public:
     ToTrialPanel(Skins::BackgroundSkinsManager& skins, Engine::Image& cover);
 
-    /// Covers the screen, calls `callback` and starts the change to the trial. It draws back when that is done.
+    /// Covers the screen, calls `callback` and starts the change to the trial. It draws back when that is
+    /// done.
     void BeginAnimate(Action callback);
 
 private:
