@@ -7,6 +7,8 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-pthread -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Xclang -fno-pch-timestamp)
+# Lets a running program name the functions of a stack trace.
+add_link_options(-rdynamic)
 
 find_program(CCACHE ccache)
 if(CCACHE)

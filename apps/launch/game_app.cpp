@@ -1,5 +1,7 @@
 #include "launch/game_app.hpp"
 
+#include "devtools/debug/install_debug_panel.hpp"
+
 #include "game/scenes/start_app.hpp"
 
 #include "engine/assets/resources.hpp"
@@ -31,6 +33,9 @@ GameApp::GameApp(Engine::Host& host, const Engine::AppSettings& settings, RunKin
       _app(host, WithSafeArea(_settings, _localSettings.safeArea)) {
     ChooseServices(_localSettings, run);
     Gameplay::StartApp();
+    if (_settings.isDebugBuild) {
+        Debugging::InstallDebugPanel();
+    }
 }
 
 } // namespace Launch

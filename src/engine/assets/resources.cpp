@@ -2,6 +2,7 @@
 
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/app.hpp"
+#include "engine/host/program_folder.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -9,13 +10,12 @@
 namespace Engine::Resources {
 
 std::filesystem::path FindShippedAssets() {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    for (auto folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+    for (auto folder = ProgramFolder(); folder.has_relative_path(); folder = folder.parent_path()) {
         if (std::filesystem::is_directory(folder / "assets")) {
             return folder / "assets";
         }
     }
-    throw FatalError("There is no assets folder above " + program.string());
+    throw FatalError("There is no assets folder above " + ProgramFolder().string());
 }
 
 std::filesystem::path Path(const std::filesystem::path& asset) {

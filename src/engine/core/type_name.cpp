@@ -1,16 +1,11 @@
 #include "engine/core/type_name.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/demangled.hpp"
 
 namespace Engine {
 
 std::string FullTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = readable ? readable.get() : type.name();
+    std::string name = Demangled(type.name());
     for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
         name.replace(at, 2, ".");
     }

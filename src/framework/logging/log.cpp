@@ -110,8 +110,9 @@ void StartCapturing() {
     Capture& capture = Engine::Static<Capture>();
     capture.subscription.Renew();
     Engine::Debug::MessageReceived().Subscribe(
-        capture.subscription,
-        [&capture](Engine::LogType type, const std::string& text) { capture.logs.push_back({type, text}); });
+        capture.subscription, [&capture](Engine::LogType type, const std::string& text) {
+            capture.logs.push_back({type, text, Engine::StackTrace::Capture()});
+        });
 }
 
 const std::vector<LogEntry>& Logs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/debug.hpp"
+#include "engine/core/stack_trace.hpp"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ struct LogEntry {
     Engine::LogType type;
     /// The message.
     std::string condition;
+    /// Where it was logged; for an exception, that is where it was caught.
+    Engine::StackTrace stackTrace;
 };
 
 /// What can be logged: a text, or an object with a `ToString`. A null one reads "null".

@@ -39,6 +39,8 @@ public:
     Level& GetCurrentLevel();
     Level& CreateNewLevel();
     void ClearCurrentLevel();
+    /// Makes the next start build a new object, also at the same index. Until then the old one stays.
+    void ExpireCurrentLevel() { _lastLevelIndex = -1; }
 
     void OnLevelSuccessful();
     void IncreasePlayerLevelIndex() { SetPlayerLevelIndex(LevelIndex() + 1); }

@@ -1,7 +1,7 @@
 #include "services/local/local_settings.hpp"
 
 #include "engine/assets/json_reader.hpp"
-#include "services/local/remote_config/download.hpp"
+#include "engine/host/download.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +43,7 @@ void ReadSetting(const std::string& key, const Engine::JsonReader& json, LocalSe
 } // namespace
 
 LocalSettings LocalSettings::Load(const std::filesystem::path& dataFolder) {
-    LocalSettings settings{.remoteConfigUrl = FileUrl(dataFolder / "remote.json")};
+    LocalSettings settings{.remoteConfigUrl = Engine::FileUrl(dataFolder / "remote.json")};
     const std::filesystem::path file = dataFolder / "services.json";
     if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
         for (const auto& [key, json] : Engine::JsonReader::FromFile(file).Members()) {

@@ -79,6 +79,10 @@ public:
 
     virtual float ScreenDensity() const = 0;
     virtual bool IsTablet() const = 0;
+
+    /// The mediation's own screens for developers: how it is set up, and the ads that it showed last.
+    virtual void ShowMediationDebugger() = 0;
+    virtual void ShowCreativeDebugger() = 0;
 };
 
 } // namespace Services

@@ -1,6 +1,6 @@
 #include "services/local/remote_config/local_remote_config_client.hpp"
 
-#include "services/local/remote_config/download.hpp"
+#include "engine/host/download.hpp"
 #include "support/app_test.hpp"
 #include "support/loopback_server.hpp"
 
@@ -43,7 +43,8 @@ TEST_F(RemoteConfigClientTest, AServersValuesAreServedOnceActivatedAndThenWhileI
     Succeeds(client->Activate());
 
     data.Write("secret.json", R"({"key": "secret"})");
-    const std::string redirect = "HTTP/1.0 302 Found\r\nLocation: " + FileUrl(data.Path() / "secret.json");
+    const std::string redirect =
+        "HTTP/1.0 302 Found\r\nLocation: " + Engine::FileUrl(data.Path() / "secret.json");
     for (const std::string& reply : {std::string("HTTP/1.0 500 Oops\r\n\r\n{}"), redirect + "\r\n\r\n"}) {
         const LoopbackServer bad(reply);
         Connect(bad.Url(), {});
@@ -66,11 +67,11 @@ TEST_F(RemoteConfigClientTest, NoFetchIsMadeWithinTheMinimumIntervalEvenAfterARe
     const std::string file = "odd name #1%.json";
     const RemoteConfigSettings hourly{.minimumFetchInterval = 1h};
     data.Write(file, R"({"key": 1})");
-    Connect(FileUrl(data.Path() / file), hourly);
+    Connect(Engine::FileUrl(data.Path() / file), hourly);
     EXPECT_EQ(FetchValue(), "1");
 
     data.Write(file, R"({"key": 2})");
-    Connect(FileUrl(data.Path() / file), hourly);
+    Connect(Engine::FileUrl(data.Path() / file), hourly);
     EXPECT_EQ(FetchValue(), "1");
     app->Step(3600);
     EXPECT_EQ(FetchValue(), "2");

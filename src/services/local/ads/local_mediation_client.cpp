@@ -1,5 +1,6 @@
 #include "services/local/ads/local_mediation_client.hpp"
 
+#include "engine/core/bool_text.hpp"
 #include "engine/host/app.hpp"
 #include "services/local/ads/banner_strip.hpp"
 #include "services/local/ads/full_screen_ad.hpp"
@@ -55,10 +56,13 @@ void LocalMediationClient::LoadFullScreenAd(AdFormat format, const std::string& 
 
 Routine LocalMediationClient::Load(AdFormat format, std::string adUnitId) {
     Record("load", {{"format", FormatCode(format)}});
+    _statistics.CountRequest(format);
     co_await Latency();
     if (_answer == AdsAnswer::NoFill) {
         co_await WaitForSeconds(NoFillSeconds, true);
-        Callbacks(format).LoadFailed.Raise(adUnitId, {204, "No network has an ad to show."});
+        const AdError error{204, "No network has an ad to show."};
+        _statistics.CountFailure(format, error);
+        Callbacks(format).LoadFailed.Raise(adUnitId, error);
     } else {
         _slots[format].isLoaded = true;
         Callbacks(format).Loaded.Raise(adUnitId, MakeAdInfo(format, adUnitId));
@@ -75,8 +79,9 @@ Routine LocalMediationClient::Show(AdFormat format, AdInfo info) {
     const bool wasLoaded = std::exchange(_slots[format].isLoaded, false);
     co_await Latency();
     if (!wasLoaded || _answer == AdsAnswer::DisplayError) {
-        Callbacks(format).DisplayFailed.Raise(info.adUnitIdentifier, {500, "The ad could not be displayed."},
-                                              info);
+        const AdError error{500, "The ad could not be displayed."};
+        _statistics.CountFailure(format, error);
+        Callbacks(format).DisplayFailed.Raise(info.adUnitIdentifier, error, info);
         co_return;
     }
 
@@ -108,6 +113,7 @@ Routine LocalMediationClient::Play(AdFormat format, AdInfo info) {
 }
 
 void LocalMediationClient::PayRevenue(AdFormat format, const AdInfo& info) {
+    _statistics.CountImpression(format, info);
     _courier->Send(
         [&paid = Callbacks(format).RevenuePaid, info] { paid.Raise(info.adUnitIdentifier, info); });
 }
@@ -174,6 +180,31 @@ float LocalMediationClient::ScreenDensity() const {
 bool LocalMediationClient::IsTablet() const {
     const Vec2 screen = App::Current().GetHost().ScreenSize();
     return screen.x >= screen.y * 0.7f;
+}
+
+void LocalMediationClient::ShowMediationDebugger() {
+    ShowReport("Mediation Debugger", [this] { return MediationReport(); });
+}
+
+void LocalMediationClient::ShowCreativeDebugger() {
+    ShowReport("Creative Debugger", [this] {
+        return _settings.isCreativeDebuggerEnabled ? _statistics.RecentAds()
+                                                   : Report{{"Switched off in the mediation's settings"}};
+    });
+}
+
+Report LocalMediationClient::MediationReport() const {
+    const MediationConfiguration configuration = _configuration.value_or(MediationConfiguration());
+    Report report{{"Set-up",
+                   {{"Started", Engine::BoolText(configuration.isSuccessfullyInitialized)},
+                    {"Test mode", Engine::BoolText(configuration.isTestModeEnabled)},
+                    {"Country", configuration.countryCode},
+                    {"Consent", Engine::BoolText(_hasUserConsent)},
+                    {"User", _userId}}}};
+    for (const auto& [format, slot] : _slots) {
+        report.push_back(_statistics.Summary(format, slot.isLoaded));
+    }
+    return report;
 }
 
 } // namespace Services::Local

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
+#include "services/local/ads/ad_statistics.hpp"
 #include "services/local/local_settings.hpp"
 #include "services/mediation/mediation_client.hpp"
 
@@ -48,6 +49,9 @@ public:
     float ScreenDensity() const override;
     bool IsTablet() const override;
 
+    void ShowMediationDebugger() override;
+    void ShowCreativeDebugger() override;
+
 private:
     struct Slot {
         AdCallbacks callbacks;
@@ -59,6 +63,7 @@ private:
     Routine Play(AdFormat format, AdInfo info);
     Routine RefreshBanner(std::string adUnitId);
     void PayRevenue(AdFormat format, const AdInfo& info);
+    Report MediationReport() const;
 
     AdsAnswer _answer;
     MediationSettings _settings;
@@ -66,6 +71,7 @@ private:
     bool _hasUserConsent = false;
     std::optional<MediationConfiguration> _configuration;
     std::map<AdFormat, Slot> _slots;
+    AdStatistics _statistics;
 
     /// Its object holds the ads on screen.
     Ref<RevenueCourier> _courier;

@@ -1,9 +1,9 @@
 #include "services/local/remote_config/local_remote_config_client.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/host/download.hpp"
 #include "engine/storage/json_text.hpp"
 #include "services/local/answer_later.hpp"
-#include "services/local/remote_config/download.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -72,10 +72,10 @@ std::map<std::string, RemoteValue> LocalRemoteConfigClient::AllValues() const {
 }
 
 Routine LocalRemoteConfigClient::RunFetch(Task task) {
-    Download download(_url, _settings.fetchTimeout);
+    Engine::Download download(_url, _settings.fetchTimeout);
     co_await Latency();
     co_await WaitUntil([&] { return _frameWaitsForFetch || download.HasEnded(); });
-    const bool succeeded = Accept(download.Take());
+    const bool succeeded = Accept(download.Take().body);
     _info.lastFetchStatus = succeeded ? FetchInfo::Status::Success : FetchInfo::Status::Failure;
     task.Complete(succeeded);
 }

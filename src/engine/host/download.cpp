@@ -1,9 +1,9 @@
-#include "services/local/remote_config/download.hpp"
+#include "engine/host/download.hpp"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-namespace Services::Local {
+namespace Engine {
 namespace {
 
 constexpr std::size_t LargestBody = 4 << 20;
@@ -17,12 +17,12 @@ int ShouldAbort(void* isGivenUp, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return *static_cast<std::atomic<bool>*>(isGivenUp);
 }
 
-std::optional<std::string> Perform(const std::string& url, std::chrono::milliseconds timeout,
-                                   std::atomic<bool>* isGivenUp) {
+Download::Outcome Perform(const std::string& url, std::chrono::milliseconds timeout,
+                          std::atomic<bool>* isGivenUp) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
     if (!curl) {
-        return std::nullopt;
+        return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
     }
     std::string body;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -40,7 +40,10 @@ std::optional<std::string> Perform(const std::string& url, std::chrono::millisec
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ShouldAbort);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, isGivenUp);
-    return curl_easy_perform(curl) == CURLE_OK ? std::optional(std::move(body)) : std::nullopt;
+    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
+        return {.error = curl_easy_strerror(code)};
+    }
+    return {.body = std::move(body)};
 }
 
 } // namespace
@@ -56,14 +59,14 @@ std::string FileUrl(const std::filesystem::path& file) {
 }
 
 Download::Download(std::string url, std::chrono::milliseconds timeout)
-    : _body(std::async(std::launch::async, Perform, std::move(url), timeout, &_isGivenUp)) {}
+    : _outcome(std::async(std::launch::async, Perform, std::move(url), timeout, &_isGivenUp)) {}
 
 Download::~Download() {
     _isGivenUp = true;
 }
 
 bool Download::HasEnded() const {
-    return _body.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-} // namespace Services::Local
+} // namespace Engine

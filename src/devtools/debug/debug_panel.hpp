@@ -1,0 +1,21 @@
+#pragma once
+
+#include "devtools/debug/option_category.hpp"
+
+#include "engine/gui/gui_component.hpp"
+
+namespace Debugging {
+
+/// Lists options as buttons and fields, in a window that leaves the game running and partly in sight. It is
+/// open while it is enabled.
+class DebugPanel final : public Engine::GuiComponent {
+public:
+    explicit DebugPanel(std::vector<OptionCategory> categories) : _categories(std::move(categories)) {}
+
+    void OnGui() override;
+
+private:
+    std::vector<OptionCategory> _categories;
+};
+
+} // namespace Debugging
