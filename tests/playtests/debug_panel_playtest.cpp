@@ -10,6 +10,7 @@
 #include "framework/rating/rate_us.hpp"
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "game/hints/hint_data.hpp"
 #include "game/level/level.hpp"
 #include "game/level/level_files.hpp"
 #include "game/skins/background_skins_manager.hpp"
@@ -37,7 +38,9 @@ protected:
     void Open() { Run("settle\nkey F1"); }
     std::string Clipboard() { return Game().session.Host().Clipboard(); }
 
-    /// A step of the game fails if a click on the panel has thrown.
+    /// An exception that left an option fails the next step.
+    void TearDown() override { Run("wait 0.1"); }
+
     std::string PlayedLevel() {
         Run("wait 2");
         return Gameplay::GameplayController::Instance().Level().Object().Name();
@@ -46,17 +49,17 @@ protected:
 
 TEST_F(DebugPanelPlaytest, F1TogglesItInADebugBuildOnly) {
     Run("wait 0.05\nkey F1");
-    EXPECT_TRUE(Sees("CopyLogs"));
+    EXPECT_TRUE(Sees("Logs"));
     EXPECT_FALSE(Sees("Next Level")) << "The splash screen has no level.";
     Run("settle");
     EXPECT_TRUE(Sees("Next Level"));
     Run("key F1");
-    EXPECT_FALSE(Sees("CopyLogs"));
+    EXPECT_FALSE(Sees("Logs"));
 
     Kill();
     options.app.isDebugBuild = false;
     Open();
-    EXPECT_FALSE(Sees("CopyLogs"));
+    EXPECT_FALSE(Sees("Logs"));
 }
 
 TEST_F(DebugPanelPlaytest, MovesThroughTheLevels) {
@@ -97,21 +100,29 @@ TEST_F(DebugPanelPlaytest, AJumpByIdBuildsThatLevelAtTheSameIndex) {
 
 TEST_F(DebugPanelPlaytest, SetsTheLanguageTheInterfaceAndTheBandStep) {
     Open();
+    Click("Localization");
     Click("CurrentLanguage");
     Click("PortugueseBrazil");
     EXPECT_EQ(Engine::Localization::Language(), "pt-BR");
 
+    Click("Interface");
     Click("Interface Visibility Inverse");
     EXPECT_FALSE(CanTap("settings"));
     Click("Interface Visibility Inverse");
     EXPECT_TRUE(CanTap("settings"));
 
+    Click("Gameplay");
     Type("Z Offset Step", "40");
     EXPECT_EQ(Gameplay::BandController::Instance().ZOffsetStep(), 40);
 }
 
 TEST_F(DebugPanelPlaytest, GivesAwayWhatPlayersEarn) {
     Open();
+    Click("Add 100 Hints");
+    EXPECT_GE(UI::HintData::Get().count, 100);
+    EXPECT_TRUE(CanTap("hint"));
+
+    Click("Shop");
     Click("Unlock Skins");
     EXPECT_TRUE(Gameplay::Skins::BackgroundSkinsManager::Instance().AllRewardedSkinsUnlocked());
 }
@@ -119,6 +130,7 @@ TEST_F(DebugPanelPlaytest, GivesAwayWhatPlayersEarn) {
 TEST_F(DebugPanelPlaytest, ShowsAdsWhichTheMediationThenLists) {
     remote["exqiv_core_interstitial_ads_interval"] = 0;
     Open();
+    Click("Advertisement");
     Click("HideBannerAd");
     EXPECT_FALSE(Ads::Banner::IsShowed());
     Click("ShowBannerAd");
@@ -133,6 +145,7 @@ TEST_F(DebugPanelPlaytest, ShowsAdsWhichTheMediationThenLists) {
         Open();
     }
 
+    Click("Debugging");
     Click("ShowCreativeDebugger");
     EXPECT_TRUE(Sees("Ad 3: REWARDED"));
     Click("Back");
@@ -144,10 +157,12 @@ TEST_F(DebugPanelPlaytest, ShowsAdsWhichTheMediationThenLists) {
 
 TEST_F(DebugPanelPlaytest, VibratesAndAsksForARating) {
     remote["exqiv_core_rate_us_parameters"] = {{"popup_native_active", true},
+                                               {"popup_custom_android_active", true},
                                                {"show_first_unlock_levels_finish_count", 0},
                                                {"show_first_unlock_levels_finish_result", "win"}};
     Run("settle\nwait 2\nkey F1");
     RecordingHaptics& haptics = RecordingHaptics::Provide();
+    Click("Vibration");
     std::set<std::string> clips;
     for (const char* button : {"VibrateLight", "VibrateMedium", "VibrateHeavy", "VibrateCustom"}) {
         Click(button);
@@ -157,6 +172,7 @@ TEST_F(DebugPanelPlaytest, VibratesAndAsksForARating) {
     EXPECT_THAT(clips, SizeIs(3));
 
     EXPECT_FALSE(ExQiv::Rating::RateUs::Instance().IsReviewing());
+    Click("Rating");
     Click("TryRate");
     EXPECT_TRUE(ExQiv::Rating::RateUs::Instance().IsReviewing());
 }
@@ -165,6 +181,7 @@ TEST_F(DebugPanelPlaytest, CopiesTheLog) {
     Open();
     Engine::Debug::Log("one");
     Engine::Debug::LogWarning("two");
+    Click("Logs");
     Click("CopyLogs");
     EXPECT_THAT(Clipboard(), HasSubstr("\n\nLog: one\n\nWarning: two"));
 
@@ -175,6 +192,7 @@ TEST_F(DebugPanelPlaytest, CopiesTheLog) {
 TEST_F(DebugPanelPlaytest, EditsTheSaveFile) {
     Open();
     const std::string original = data.Read("save.json");
+    Click("Persistance");
     Click("ShowSavedFileContent");
     Type("save text", "not JSON");
     Click("Copy");
@@ -200,6 +218,7 @@ TEST_F(DebugPanelPlaytest, EditsTheSaveFile) {
     EXPECT_EQ(std::filesystem::file_size(data.Path() / "save.json"), 0);
     Click("Back");
 
+    Click("Gameplay");
     Click("Next Level");
     EXPECT_EQ(SavedLevelIndex(), 1) << "The game goes on from the blocks that it holds.";
 }
@@ -207,11 +226,13 @@ TEST_F(DebugPanelPlaytest, EditsTheSaveFile) {
 TEST_F(DebugPanelPlaytest, ShowsTheBlocksAndTheSceneInTheirSortOrder) {
     using namespace ExQiv::Core::UI::Debugging;
     Open();
+    Click("Persistance");
     Click("ShowCurrentDataBlocks");
     Click("Copy");
     EXPECT_TRUE(Json::parse(Clipboard()).contains("game_data"));
     Click("Back");
 
+    Click("Debugging");
     Click("ShowInspector");
     Click("EventSystem");
     EXPECT_TRUE(Sees("Engine.EventSystem"));
@@ -228,11 +249,14 @@ TEST_F(DebugPanelPlaytest, TheGameSurvivesLevelButtonsAtAnyMoment) {
     Run("settle");
     const Debugging::OptionCategory gameplay = Debugging::ListOptions().front();
     std::mt19937 random(1);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 60; ++i) {
         gameplay.buttons[0].press();
         Game().session.Step(random() % 500);
-        gameplay.buttons[random() % gameplay.buttons.size()].press();
-        gameplay.fields[0].write(random() % 20);
+        if (i % 3 == 0) {
+            gameplay.fields[0].write(random() % 20);
+        } else {
+            gameplay.buttons[random() % gameplay.buttons.size()].press();
+        }
         Run("settle");
     }
     const int index = SavedLevelIndex();

@@ -1,5 +1,7 @@
 #include "devtools/debug/debug_panel.hpp"
 
+#include "toolkit/kit/look.hpp"
+
 #include "engine/core/debug.hpp"
 #include "engine/gui/gui.hpp"
 
@@ -17,15 +19,15 @@ namespace Gui = Engine::Gui;
 constexpr float PanelWidth = 524;
 constexpr float NumberWidth = 90;
 constexpr float ChoiceWidth = 170;
-/// The share of the screen's height that stays free below, where the banner is.
-constexpr float BottomShare = 0.09f;
+/// The share of the screen's height above the panel: it lies between the level's title and the sponge.
+constexpr float TopShare = 0.09f;
 
 void PlaceWindow() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     const float width = std::min(PanelWidth, screen.x);
-    const float bottom = screen.y * (1 - BottomShare);
-    ImGui::SetNextWindowPos({screen.x / 2, bottom}, ImGuiCond_Appearing, {0.5f, 1});
-    ImGui::SetNextWindowSizeConstraints({width, 0}, {width, bottom});
+    const float top = screen.y * TopShare;
+    ImGui::SetNextWindowPos({(screen.x - width) / 2, top}, ImGuiCond_Appearing);
+    ImGui::SetNextWindowSizeConstraints({width, 0}, {width, screen.y - top});
 }
 
 /// Keeps a button on the line of the one before it, if it fits there.
@@ -84,11 +86,7 @@ void DrawChoice(const FieldOption& field, int value) {
     ImGui::EndCombo();
 }
 
-void DrawCategory(const OptionCategory& category) {
-    ImGui::TableNextColumn();
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextDisabled("%s", category.name.c_str());
-    ImGui::TableNextColumn();
+void DrawOptions(const OptionCategory& category) {
     if (!category.isAvailable()) {
         return ImGui::TextDisabled("Not in this scene");
     }
@@ -103,15 +101,26 @@ void DrawCategory(const OptionCategory& category) {
 void DebugPanel::OnGui() {
     bool staysOpen = true;
     PlaceWindow();
-    if (ImGui::Begin("Debug (F1)", &staysOpen, ImGuiWindowFlags_AlwaysAutoResize) &&
-        ImGui::BeginTable("options", 2, ImGuiTableFlags_BordersInnerH)) {
-        ImGui::TableSetupColumn("category", ImGuiTableColumnFlags_WidthFixed);
-        ImGui::TableSetupColumn("options", ImGuiTableColumnFlags_WidthStretch);
-        std::ranges::for_each(_categories, DrawCategory);
-        ImGui::EndTable();
+    if (ImGui::Begin("Debug (F1)", &staysOpen, ImGuiWindowFlags_AlwaysAutoResize)) {
+        DrawTabs();
+        ImGui::Separator();
+        DrawOptions(_categories.at(_shown));
     }
     ImGui::End();
     SetEnabled(staysOpen);
+}
+
+void DebugPanel::DrawTabs() {
+    // Buttons, because a tab bar can't wrap.
+    for (std::size_t i = 0; i < _categories.size(); ++i) {
+        const std::string& name = _categories[i].name;
+        if (i > 0) {
+            FlowButton(name);
+        }
+        if (Gui::Button(name, i == _shown ? Kit::Palette().plum : Kit::Palette().muted)) {
+            _shown = i;
+        }
+    }
 }
 
 } // namespace Debugging

@@ -2,6 +2,7 @@
 
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "game/hints/hint_button.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/screens/ui_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
@@ -53,6 +54,10 @@ void DebugPanelOptions::PreviousLevel() {
 
 void DebugPanelOptions::RestartLevel() {
     Hud().OnRestartButtonPressed();
+}
+
+void DebugPanelOptions::Add100Hints() {
+    MonoSingleton<UI::HintButton>::Instance().Add100Hints();
 }
 
 int DebugPanelOptions::JumpToLevelByID() {

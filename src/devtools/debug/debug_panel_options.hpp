@@ -39,6 +39,7 @@ public:
     static void NextLevel();
     static void PreviousLevel();
     static void RestartLevel();
+    static void Add100Hints();
 
     /// The ID that the order gives for the player's index, also while another level is played there.
     static int JumpToLevelByID();
