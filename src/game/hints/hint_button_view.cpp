@@ -1,5 +1,7 @@
 #include "game/hints/hint_button_view.hpp"
 
+#include "game/hints/hand_sprite.hpp"
+
 #include "toolkit/kit/buttons.hpp"
 
 namespace UI {
@@ -8,7 +10,6 @@ namespace {
 using Engine::Image;
 
 constexpr Vec2 HandSize{200};
-constexpr Vec2 Fingertip{40.0f / 128, 1 - 8.0f / 128};
 constexpr Vec2 HandRest{-36, -8};
 constexpr Vec2 HandLift{-16, 44};
 
@@ -55,9 +56,10 @@ HintButtonView MakeHintButtonView(GameObject& slot) {
 }
 
 GameObject& MakePointingHand(GameObject& slot) {
-    RectTransform& hand = AddRect(slot, "hand").SetPivot(Fingertip).At(Anchor::Top, HandRest, HandSize);
+    const Engine::Sprite sprite = HandSprite();
+    RectTransform& hand = AddRect(slot, "hand").SetPivot(sprite.pivot).At(Anchor::Top, HandRest, HandSize);
     hand.Object().SetLocalRotation(Engine::Euler({0, 0, 192}));
-    hand.Add<Image>(Engine::Sprite::Load("art/icons/hand.svg", {.width = 256}));
+    hand.Add<Image>(sprite);
     hand.TweenAnchoredPosition(HandRest + HandLift, 0.45f)
         .With(Ease::InOutSine)
         .Loops(Engine::Forever, LoopType::Yoyo);

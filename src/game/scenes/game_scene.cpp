@@ -13,7 +13,9 @@
 #include "game/screens/hud.hpp"
 #include "game/settings/settings_screen.hpp"
 #include "game/skins/skins_installer.hpp"
+#include "game/skip/level_skip_controller.hpp"
 #include "game/stage/level_end_fxs.hpp"
+#include "game/tutorials/tutorial_canvas.hpp"
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/panel_manager.hpp"
@@ -42,6 +44,8 @@ void BuildGameScene() {
     table.stage.gameView.Construct(controller);
     hud.controller.Construct(controller);
     UI::MakeHints(hud, controller, table.data);
+    UI::MakeTutorials(hud.content, world, controller);
+    MakeLevelSkip(hud.skipSlot, controller);
     const Skins::InstalledSkins skins = Skins::InstallSkins(world, table.stage.cameras, hud);
 
     flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});
