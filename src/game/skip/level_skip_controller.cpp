@@ -92,7 +92,8 @@ void LevelSkipController::LevelCompleted() {
 void LevelSkipController::ValidateSkip() {
     const int losses = std::max(_data.loseCount, 0);
     if (_autoConfig.Applies(LevelNumber(), losses)) {
-        const Offer offer = MakeOffer(SkipType::Auto, _autoConfig, _autoConfig.rewardedSkipBeforeFreeSkipOnly);
+        const Offer offer =
+            MakeOffer(SkipType::Auto, _autoConfig, _autoConfig.rewardedSkipBeforeFreeSkipOnly);
         if (offer.isFree) {
             Accept(offer);
         } else {
@@ -105,7 +106,8 @@ void LevelSkipController::ValidateSkip() {
     } else {
         _levelSkipButton->Hide();
     }
-    if (Rewarded::IsLoaded() && _windowConfig.Applies(LevelNumber(), losses) && _windowConfig.IsDueAt(losses)) {
+    if (Rewarded::IsLoaded() && _windowConfig.Applies(LevelNumber(), losses) &&
+        _windowConfig.IsDueAt(losses)) {
         ShowPopup(MakeOffer(SkipType::Window, _windowConfig, _windowConfig.rewardedSkipBeforeFreeSkipOnly));
     }
 }

@@ -13,8 +13,9 @@ SchemeTutorial::SchemeTutorial(DashedLineController& dashedLineController)
 
 void SchemeTutorial::Show() {
     TutorialBase::Show();
-    _dashedLineController->CreateLines(Gameplay::LevelsManager::Instance().GetCurrentLevel().LevelParameters(),
-                                       Engine::Colors::White, /*disableBlinking=*/true, Overshoot);
+    _dashedLineController->CreateLines(
+        Gameplay::LevelsManager::Instance().GetCurrentLevel().LevelParameters(), Engine::Colors::White,
+        /*disableBlinking=*/true, Overshoot);
 }
 
 void SchemeTutorial::Hide() {

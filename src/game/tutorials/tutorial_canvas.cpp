@@ -41,7 +41,8 @@ void TutorialCanvas::Awake() {
 }
 
 void TutorialCanvas::OnEnable() {
-    GameplayController::OnFirstTouch().Subscribe(_whileEnabled, [this] { _parts.interactiveTutorial->Hide(); });
+    GameplayController::OnFirstTouch().Subscribe(_whileEnabled,
+                                                 [this] { _parts.interactiveTutorial->Hide(); });
     GameplayController::OnButtonUp().Subscribe(_whileEnabled, [this] { OnButtonUp(); });
     GameplayController::OnGiveUp().Subscribe(_whileEnabled, [this] { ShowTutorial(); });
     GameplayController::OnLevelPreCompleted().Subscribe(_whileEnabled, [this] { HideTutorial(); });

@@ -58,6 +58,7 @@ private:
 };
 
 /// The text goes into `hudContent`, the hand and the lines into `world`.
-TutorialCanvas& MakeTutorials(GameObject& hudContent, GameObject& world, Gameplay::GameplayController& controller);
+TutorialCanvas& MakeTutorials(GameObject& hudContent, GameObject& world,
+                              Gameplay::GameplayController& controller);
 
 } // namespace UI
