@@ -12,10 +12,6 @@ namespace {
 using namespace Services;
 using namespace testing;
 
-struct MissingBrowser final : IBrowser {
-    void Open(const std::string&) override { throw std::runtime_error("There is no browser."); }
-};
-
 struct WithheldAdvertisingId final : IAdvertisingIdClient {
     std::string AdvertisingId() override { throw std::runtime_error("Withheld."); }
 };
@@ -45,12 +41,13 @@ TEST_F(OfferWallPlaytest, TheLinkOpensOnceAndItsButtonIsGoneForGood) {
 
 TEST_F(OfferWallPlaytest, AfterAnErrorTheLinkCanBeTriedAgain) {
     Run("settle\nwait 1");
-    Provide<IBrowser>(std::make_unique<MissingBrowser>());
+    // Without a window there is no system to take the page.
+    Provide<IBrowser>(std::make_unique<Local::LocalBrowser>(/*opensPages=*/true));
     Provide<IAdvertisingIdClient>(std::make_unique<WithheldAdvertisingId>());
     Run("tap offer_wall\nwait 1\ntap accept\nwait 1");
     EXPECT_EQ(Save()["game_data"]["is_followed_almedia_link"], false);
 
-    Provide<IBrowser>(std::make_unique<Local::LocalBrowser>(false));
+    Provide<IBrowser>(std::make_unique<Local::LocalBrowser>(/*opensPages=*/false));
     Run("tap accept\nwait 1");
     EXPECT_THAT(Urls().at(0).get<std::string>(), HasSubstr("&gaid=&"));
 }

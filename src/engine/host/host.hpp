@@ -33,8 +33,8 @@ public:
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 
-    /// Hands a web or mail address to the system.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands a web or mail address to the system, and tells whether that took it.
+    virtual bool OpenUrl(const std::string& url) = 0;
 
     virtual void SetScreenSleepAllowed(bool allowed) = 0;
     /// With it, a finger that is still down takes over as the pointer when the first one lifts.

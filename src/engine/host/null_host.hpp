@@ -36,7 +36,7 @@ public:
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string&) override { return false; }
     void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
     void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
 
@@ -49,7 +49,6 @@ public:
     bool canRumble = false;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = false;
-    std::vector<std::string> openedUrls;
     std::vector<PlayedRumble> rumbles;
     std::vector<PlayedSound> sounds;
 

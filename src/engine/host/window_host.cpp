@@ -161,14 +161,16 @@ void WindowHost::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-void WindowHost::OpenUrl(const std::string& url) {
+bool WindowHost::OpenUrl(const std::string& url) {
     // The system would as readily open a local program, and addresses can come from remote values.
     const bool isSafe =
         url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
     if (!isSafe || SDL_OpenURL(url.c_str()) != 0) {
         Debug::LogWarning(std::string("A link can't be opened: ") +
                           (isSafe ? SDL_GetError() : "not a web address"));
+        return false;
     }
+    return true;
 }
 
 void WindowHost::SetScreenSleepAllowed(bool allowed) {

@@ -35,7 +35,7 @@ public:
     std::string SystemLanguage() const override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     void SetScreenSleepAllowed(bool allowed) override;
     void SetMultiTouchEnabled(bool enabled) override;
     bool CanRumble() const override;

@@ -45,8 +45,11 @@ Routine StartAndroidNativeReviewEnumerator() {
 
 void OpenAndroidMarketURL() {
     ApplicationFocusTracker::SetFocusReason(FocusReasonNames::RateUs);
-    Services::Get<Services::IBrowser>().Open(Services::Links::StorePage());
-    NoteVisit();
+    if (Services::Get<Services::IBrowser>().Open(Services::Links::StorePage())) {
+        NoteVisit();
+    } else {
+        ApplicationFocusTracker::SetFocusReason(FocusReasonNames::Empty);
+    }
 }
 
 } // namespace ExQiv::Rating

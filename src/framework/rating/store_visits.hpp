@@ -9,7 +9,7 @@ namespace ExQiv::Rating {
 /// The review inside the app. The store's errors are logged, and count as no visit.
 Routine StartAndroidNativeReviewEnumerator();
 
-/// The app's page in the store.
+/// The app's page in the store. One that does not open counts as no visit.
 void OpenAndroidMarketURL();
 
 } // namespace ExQiv::Rating

@@ -85,7 +85,9 @@ Routine AlmediaPresenter::OpenLink() {
     const std::string url = Engine::Resources::Load<OfferLink>("ads/offer_wall.json")
                                 .Url(applicationId, "from_popup", _androidAdvertisingId);
     Debug::Log("[Almedia] Final url - " + url);
-    Services::Get<Services::IBrowser>().Open(url);
+    if (!Services::Get<Services::IBrowser>().Open(url)) {
+        throw std::runtime_error("no browser took it");
+    }
 }
 
 std::string AlmediaPresenter::GetAndroidAdvertiserId() {

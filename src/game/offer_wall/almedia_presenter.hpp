@@ -33,6 +33,7 @@ private:
     void OnCloseButtonClicked();
     void OnLinkButtonClicked();
     Routine HandleLinkButtonClickedAndroid();
+    /// Throws unless the page has opened.
     Routine OpenLink();
 
     /// Empty when there is none to be had.

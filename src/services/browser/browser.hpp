@@ -9,7 +9,8 @@ class IBrowser {
 public:
     virtual ~IBrowser() = default;
 
-    virtual void Open(const std::string& url) = 0;
+    /// Tells whether the page was opened, and logs why it was not.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 } // namespace Services

@@ -6,6 +6,7 @@
 #include "services/services.hpp"
 #include "services/store/review_client.hpp"
 #include "support/framework_test.hpp"
+#include "services/local/device/local_browser.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -136,6 +137,15 @@ TEST_F(RateUsTest, AnErrorOfTheStoreEndsThePromptAndCountsAsNoVisit) {
         EXPECT_FALSE(RatingDataBlock::Get().isNativeUIWasUsed);
         EXPECT_EQ(ApplicationFocusTracker::FocusReason(), "");
     }
+}
+
+TEST_F(RateUsTest, AStorePageThatDoesNotOpenCountsAsNoVisit) {
+    RateUs& rateUs = Start(R"({"googleplay_rate_type": "store"})");
+    // Without a window there is no system to take the page.
+    Services::Provide<Services::IBrowser>(std::make_unique<Services::Local::LocalBrowser>(/*opensPages=*/true));
+    RunReview(rateUs);
+    EXPECT_FALSE(RatingDataBlock::Get().isNativeUIWasUsed);
+    EXPECT_EQ(ApplicationFocusTracker::FocusReason(), "");
 }
 
 } // namespace

@@ -5,11 +5,9 @@
 
 namespace Services::Local {
 
-void LocalBrowser::Open(const std::string& url) {
+bool LocalBrowser::Open(const std::string& url) {
     EventLog::Write("browser", "open", {{"url", url}});
-    if (_opensPages) {
-        Engine::App::Current().GetHost().OpenUrl(url);
-    }
+    return !_opensPages || Engine::App::Current().GetHost().OpenUrl(url);
 }
 
 } // namespace Services::Local

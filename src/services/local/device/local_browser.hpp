@@ -9,7 +9,7 @@ class LocalBrowser final : public IBrowser {
 public:
     explicit LocalBrowser(bool opensPages) : _opensPages(opensPages) {}
 
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 
 private:
     bool _opensPages;
