@@ -4,6 +4,8 @@
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "support/game_playtest.hpp"
+#include "engine/text/localization.hpp"
+#include "services/consent/user_consent_manager.hpp"
 
 namespace {
 
@@ -59,6 +61,14 @@ protected:
         EXPECT_THAT(Gameplay::BandController::Instance().PreviousBands(), IsEmpty());
     }
 };
+
+TEST_F(DialogsPlaytest, TheConsentWindowHasItsOwnLanguageOnlyWhileItIsOpen) {
+    Run("settle");
+    UCM::UserConsentManager::Instance().ShowGdpr(true, "de");
+    EXPECT_EQ(Engine::Localization::Language(), "de");
+    Run("wait 1\ntap accept");
+    EXPECT_EQ(Engine::Localization::Language(), "en");
+}
 
 TEST_F(DialogsPlaytest, EitherAnswerToConsentStartsTheGameAndIsNotAskedAgain) {
     for (const bool accepts : {true, false}) {

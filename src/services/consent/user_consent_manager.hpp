@@ -23,7 +23,7 @@ public:
     /// Whether there are choices that the consent-management (CMP) screen could change.
     virtual bool NeedShowCmpButton() const = 0;
 
-    // The tasks complete when their window has been closed. `languageCode` is only a wish.
+    // The tasks complete when their window has been closed. Without a `languageCode` it is the app's.
     virtual Services::Task ShowGdpr(bool fromSettings, std::optional<std::string> languageCode) = 0;
     virtual Services::Task ShowCmpFromSettings() = 0;
 

@@ -5,10 +5,12 @@
 #include "engine/storage/preferences.hpp"
 #include "services/consent/user_consent_settings.hpp"
 #include "services/local/answer_later.hpp"
+#include "engine/text/localization.hpp"
 
 namespace Services::Local {
 namespace {
 
+namespace Localization = Engine::Localization;
 namespace Preferences = Engine::Preferences;
 
 constexpr const char* ConsentKey = "cons";
@@ -67,10 +69,14 @@ bool LocalConsentManager::NeedShowCmpButton() const {
            Preferences::HasKey(CmpShownKey);
 }
 
-Task LocalConsentManager::ShowGdpr(bool fromSettings, std::optional<std::string>) {
+Task LocalConsentManager::ShowGdpr(bool fromSettings, std::optional<std::string> languageCode) {
     const Task closed;
+    // The dialog covers all else, so the whole app may speak its language until it has closed.
+    const std::string appLanguage = Localization::Language();
+    Localization::SetLanguage(languageCode.value_or(appLanguage));
     const std::optional<bool> current = fromSettings ? std::optional(GdprConsent()) : std::nullopt;
-    ShowConsentDialog(current, [this, closed](bool isGiven) {
+    ShowConsentDialog(current, [this, closed, appLanguage](bool isGiven) {
+        Localization::SetLanguage(appLanguage);
         SetAll(isGiven);
         Store();
         closed.Complete(true);
