@@ -4,7 +4,7 @@
 
 namespace Kit {
 
-/// Makes its object spring to full size each time that it is shown.
+/// Makes its object spring to full size each time that it is shown, even while game time stands still.
 class PopInAnimation final : public Engine::Component {
 public:
     explicit PopInAnimation(float fromScale, float delay = 0) : _fromScale(fromScale), _delay(delay) {}
@@ -12,7 +12,7 @@ public:
 private:
     void OnEnable() override {
         Object().SetLocalScale(Vec3(_fromScale));
-        _tween = Object().TweenScale(1, 0.3f).With(Ease::OutBack).Delay(_delay);
+        _tween = Object().TweenScale(1, 0.3f).With(Ease::OutBack).Delay(_delay).Realtime();
     }
     void OnDisable() override { _tween.Kill(); }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/question_popup.hpp"
 
 #include "toolkit/kit/widgets.hpp"
+#include "engine/core/time.hpp"
 
 namespace {
 
@@ -43,6 +44,15 @@ TEST_F(QuestionPopupTest, ARefusedCallChangesNothing) {
     EXPECT_THAT([this] { popup.Accept(); },
                 testing::ThrowsMessage<std::logic_error>("Popup first already closed."));
     EXPECT_EQ(popup.CloseReason(), "close");
+}
+
+TEST_F(QuestionPopupTest, SpringsOpenWhileTheGameStandsStill) {
+    const GameObject& frame = *popup.Object().Children().back();
+    Engine::Time::SetScale(0);
+    popup.Show("quit", "Quit?", "test");
+    EXPECT_LT(frame.LocalScale().x, 1);
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(frame.LocalScale().x, 1);
 }
 
 TEST_F(QuestionPopupTest, BreaksTheQuestionBetweenWords) {
