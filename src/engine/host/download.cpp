@@ -1,5 +1,7 @@
 #include "engine/host/download.hpp"
 
+#include "services/percent_encoding.hpp"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -50,12 +52,7 @@ Download::Outcome Perform(const std::string& url, std::chrono::milliseconds time
 
 std::string FileUrl(const std::filesystem::path& file) {
     std::error_code ignored;
-    std::string url = "file://";
-    for (const unsigned char byte :
-         std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string()) {
-        url += std::isalnum(byte) || byte == '/' ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-    }
-    return url;
+    return "file://" + PercentEncoded(std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string(), "/");
 }
 
 Download::Download(std::string url, std::chrono::milliseconds timeout)

@@ -122,4 +122,12 @@ Routine FirebaseRemoteConfigsInitialization::InitializeEnumerator() {
     PublishValues();
 }
 
+std::filesystem::path FirebaseRemoteConfigsInitialization::LocateCacheFile() {
+    if (const auto file = Client().CacheFile()) {
+        return *file;
+    }
+    const Engine::Host& platform = Engine::App::Current().GetHost();
+    throw std::runtime_error(fmt::format("Current platform ({0}) is not supported", Engine::ShortTypeName(typeid(platform))));
+}
+
 } // namespace ExQiv::Parameterization::ScriptableObjects::Initialization

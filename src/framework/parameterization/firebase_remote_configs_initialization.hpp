@@ -14,6 +14,9 @@ public:
 
     Routine InitializeEnumerator() override;
 
+    /// For a designer who wants the fetched values forgotten. Throws where the client shows no such file.
+    static std::filesystem::path LocateCacheFile();
+
 private:
     std::chrono::milliseconds _cacheExpirationInDebug;
     std::chrono::milliseconds _cacheExpirationInProduction;

@@ -1,25 +1,11 @@
 #include "game/offer_wall/offer_link.hpp"
 
 #include "engine/assets/json_reader.hpp"
+#include "services/percent_encoding.hpp"
 
 #include <fmt/format.h>
 
 namespace UI::Almedia {
-namespace {
-
-std::string PercentEncoded(std::string_view value) {
-    constexpr std::string_view unreserved =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    std::string encoded;
-    for (const char c : value) {
-        encoded += unreserved.find(c) != unreserved.npos
-                       ? std::string(1, c)
-                       : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return encoded;
-}
-
-} // namespace
 
 OfferLink OfferLink::Read(const Engine::JsonReader& json) {
     return {json.Get<std::string>("address"), json.Get<std::string>("source_tag"),
@@ -36,7 +22,7 @@ std::string OfferLink::Url(const std::string& accountId, const std::string& plac
     std::string url = address + "/link-account";
     char separator = '?';
     for (const auto& [key, value] : query) {
-        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, PercentEncoded(value));
+        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, Services::PercentEncoded(value));
     }
     return url;
 }

@@ -4,7 +4,9 @@
 #include "services/task.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 namespace Services {
 
@@ -40,6 +42,9 @@ public:
     /// The activated values, and the defaults of all other keys.
     virtual std::map<std::string, RemoteValue> AllValues() const = 0;
     virtual FetchInfo Info() const = 0;
+
+    /// Where it keeps its values between runs; none on a platform that hides that.
+    virtual std::optional<std::filesystem::path> CacheFile() const = 0;
 };
 
 } // namespace Services

@@ -5,6 +5,7 @@
 #include "framework/parameterization/default_config_value.hpp"
 #include "framework/parameterization/remote_config_value.hpp"
 #include "support/framework_test.hpp"
+#include "framework/parameterization/firebase_remote_configs_initialization.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,13 @@ TEST_F(ConfigsTest, TheDefaultsHoldUntilAFetchSucceedsAndThenItsValuesUntilTheNe
 
     RestartWith("{}");
     EXPECT_EQ(Configs::Get(ConfigsNames::MinimalAccuracy).AsInt(), 70);
+}
+
+TEST_F(ConfigsTest, DeletingTheCacheFileForgetsTheFetchedValues) {
+    RestartWith(R"({"game_minimal_accuracy": 55})");
+    std::filesystem::remove(FirebaseRemoteConfigsInitialization::LocateCacheFile());
+    RestartWith("no answer");
+    EXPECT_THAT(Configs::Remote().All(), IsEmpty());
 }
 
 TEST_F(ConfigsTest, ChangesOfTheGroupAreReportedAndABrokenGroupCountsAsNone) {

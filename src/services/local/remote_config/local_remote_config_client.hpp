@@ -20,6 +20,7 @@ public:
 
     std::map<std::string, RemoteValue> AllValues() const override;
     FetchInfo Info() const override { return _info; }
+    std::optional<std::filesystem::path> CacheFile() const override { return _cache.Path(); }
 
 private:
     using Texts = std::map<std::string, std::string>;
