@@ -52,7 +52,8 @@ Download::Outcome Perform(const std::string& url, std::chrono::milliseconds time
 
 std::string FileUrl(const std::filesystem::path& file) {
     std::error_code ignored;
-    return "file://" + PercentEncoded(std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string(), "/");
+    return "file://" +
+           PercentEncoded(std::filesystem::weakly_canonical(absolute(file, ignored), ignored).string(), "/");
 }
 
 Download::Download(std::string url, std::chrono::milliseconds timeout)

@@ -127,7 +127,8 @@ std::filesystem::path FirebaseRemoteConfigsInitialization::LocateCacheFile() {
         return *file;
     }
     const Engine::Host& platform = Engine::App::Current().GetHost();
-    throw std::runtime_error(fmt::format("Current platform ({0}) is not supported", Engine::ShortTypeName(typeid(platform))));
+    throw std::runtime_error(
+        fmt::format("Current platform ({0}) is not supported", Engine::ShortTypeName(typeid(platform))));
 }
 
 } // namespace ExQiv::Parameterization::ScriptableObjects::Initialization

@@ -6,6 +6,8 @@
 #include "toolkit/kit/widgets.hpp"
 
 #include "engine/assets/resources.hpp"
+#include "framework/core/icons_configuration.hpp"
+#include "framework/core/runtime_resource_container.hpp"
 
 namespace ExQiv::UI {
 
@@ -13,6 +15,7 @@ using Engine::Image;
 using Engine::Sprite;
 
 TimerSettings TimerSettings::Read(const Engine::JsonReader& json) {
+    const auto& icons = Core::RuntimeResourceContainer::Get<Core::ScriptableObjects::IconsConfiguration>();
     return {.iconMaxScaleInAnimation = json.Get<float>("icon_max_scale"),
             .iconScaleTimeInAnimation = json.Get<float>("icon_scale_time"),
             .slideTime = json.Get<float>("slide_time"),
@@ -21,7 +24,7 @@ TimerSettings TimerSettings::Read(const Engine::JsonReader& json) {
             .borderColor = Kit::Palette().cream,
             .backgroundColor = Kit::Palette().sand,
             .fillColor = Kit::Palette().sky,
-            .icon = Kit::Icon(json.Get<std::string>("icon")),
+            .icon = Sprite::Load(icons.timer),
             .animateIconScale = json.Get<bool>("animate_icon_scale"),
             .countdownSeconds = json.Get<float>("countdown_seconds")};
 }

@@ -1,6 +1,7 @@
 #include "framework/vibration/vibrator.hpp"
 
 #include "framework/core/runtime_resource_container.hpp"
+#include "framework/core/singleton.hpp"
 #include "services/haptics/haptics.hpp"
 #include "services/services.hpp"
 
@@ -11,7 +12,7 @@ Vibrator::Vibrator()
           Core::RuntimeResourceContainer::Get<ScriptableObjects::VibrationConfiguration>()) {}
 
 Vibrator& Vibrator::Instance() {
-    return Engine::Static<Vibrator>();
+    return Core::Singleton<Vibrator>::Instance();
 }
 
 void Vibrator::Vibrate(const VibrationParameters& parameters) const {

@@ -3,10 +3,10 @@
 #include "engine/core/time.hpp"
 #include "framework/core/application_focus_tracker.hpp"
 #include "framework/rating/rating_data_block.hpp"
+#include "services/local/device/local_browser.hpp"
 #include "services/services.hpp"
 #include "services/store/review_client.hpp"
 #include "support/framework_test.hpp"
-#include "services/local/device/local_browser.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -142,7 +142,8 @@ TEST_F(RateUsTest, AnErrorOfTheStoreEndsThePromptAndCountsAsNoVisit) {
 TEST_F(RateUsTest, AStorePageThatDoesNotOpenCountsAsNoVisit) {
     RateUs& rateUs = Start(R"({"googleplay_rate_type": "store"})");
     // Without a window there is no system to take the page.
-    Services::Provide<Services::IBrowser>(std::make_unique<Services::Local::LocalBrowser>(/*opensPages=*/true));
+    Services::Provide<Services::IBrowser>(
+        std::make_unique<Services::Local::LocalBrowser>(/*opensPages=*/true));
     RunReview(rateUs);
     EXPECT_FALSE(RatingDataBlock::Get().isNativeUIWasUsed);
     EXPECT_EQ(ApplicationFocusTracker::FocusReason(), "");

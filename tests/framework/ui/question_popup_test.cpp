@@ -2,8 +2,8 @@
 
 #include "framework/ui/question_popup.hpp"
 
-#include "toolkit/kit/widgets.hpp"
 #include "engine/core/time.hpp"
+#include "toolkit/kit/widgets.hpp"
 
 namespace {
 

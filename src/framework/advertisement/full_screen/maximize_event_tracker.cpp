@@ -1,6 +1,7 @@
 #include "framework/advertisement/full_screen/maximize_event_tracker.hpp"
 
 #include "engine/core/time.hpp"
+#include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/interstitial_triggers.hpp"
@@ -21,7 +22,8 @@ std::vector<std::string> ReadIgnoreFocusReasons() {
     try {
         return Configs::Get(ConfigsNames::InterstitialAdsMaximizeAppIgnoreFocusReasons)
             .AsDeserializedObject<std::vector<std::string>>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error(LogModule, fmt::format("No reason for leaving the app is ignored: {}", error.what()));
         return {};
     }
 }

@@ -15,9 +15,9 @@ AppLovinStrategy::AppLovinStrategy(const PlatformSpecificAdsIds& applovinAdsIds,
       _rewardedAd(AdFormat::Rewarded, applovinAdsIds.Current().rewardedID, events.rewarded) {}
 
 void AppLovinStrategy::StartLoadingAds() {
-    StartAutoLoading(_bannerAd);
-    StartAutoLoading(_interstitialAd);
-    StartAutoLoading(_rewardedAd);
+    StartAutoLoadingBannerAd();
+    StartAutoLoadingInterstitialAd();
+    StartAutoLoadingRewardedAd();
 }
 
 void AppLovinStrategy::StartAutoLoading(AdUnit& unit) {

@@ -17,8 +17,11 @@ public:
     FullScreenAdUnit& InterstitialAd() { return _interstitialAd; }
     FullScreenAdUnit& RewardedAd() { return _rewardedAd; }
 
-    /// Starts the loading of every format that has an ad unit. Once a run.
+    // Once a run: either all three formats, or each by itself. One without an ad unit never loads.
     void StartLoadingAds();
+    void StartAutoLoadingBannerAd() { StartAutoLoading(_bannerAd); }
+    void StartAutoLoadingInterstitialAd() { StartAutoLoading(_interstitialAd); }
+    void StartAutoLoadingRewardedAd() { StartAutoLoading(_rewardedAd); }
 
     /// Each ends when the ad is no longer loaded. The inference gate may drop an interstitial unseen.
     Routine ShowInterstitialAd(std::string placement);

@@ -1,5 +1,6 @@
 #include "services/local/ads/local_in_game_ads_client.hpp"
 
+#include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -82,8 +83,10 @@ Routine LocalInGameAdsClient::Fill(Ref<AdPlacement> placement) {
     AddLayer(*placement, Layer::Watermark, Sprite::Load("art/ads/mark.svg"), {0.4f, 0.24f},
              {-0.32f, _settings->watermarkOffset, 0.4f});
     while (true) {
+        ++_picturesShown;
         // From the far end of the catalogue, so that it is not the level being played.
-        const AdPicture picture = AdPicture::Load(placement->adChannel - ++_picturesShown, PicturePixels);
+        const AdPicture picture =
+            AdPicture::Load(SaturatingAdd(placement->adChannel, -_picturesShown), PicturePixels);
         surface->SetSprite(picture.silhouette);
         surface->GetMaterial() = picture.material;
         PlacementLoaded.Raise(*placement);

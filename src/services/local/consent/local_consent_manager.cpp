@@ -3,9 +3,9 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/text/localization.hpp"
 #include "services/consent/user_consent_settings.hpp"
 #include "services/local/answer_later.hpp"
-#include "engine/text/localization.hpp"
 
 namespace Services::Local {
 namespace {
