@@ -1,6 +1,6 @@
 #include "engine/host/download.hpp"
 
-#include "services/percent_encoding.hpp"
+#include "engine/host/percent_encoding.hpp"
 
 #include <curl/curl.h>
 #include <fmt/format.h>

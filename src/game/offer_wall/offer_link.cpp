@@ -1,7 +1,7 @@
 #include "game/offer_wall/offer_link.hpp"
 
 #include "engine/assets/json_reader.hpp"
-#include "services/percent_encoding.hpp"
+#include "engine/host/percent_encoding.hpp"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@ std::string OfferLink::Url(const std::string& accountId, const std::string& plac
     std::string url = address + "/link-account";
     char separator = '?';
     for (const auto& [key, value] : query) {
-        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, Services::PercentEncoded(value));
+        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, Engine::PercentEncoded(value));
     }
     return url;
 }

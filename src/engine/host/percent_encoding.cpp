@@ -1,8 +1,8 @@
-#include "services/percent_encoding.hpp"
+#include "engine/host/percent_encoding.hpp"
 
 #include <fmt/format.h>
 
-namespace Services {
+namespace Engine {
 
 std::string PercentEncoded(std::string_view text, std::string_view alsoKept) {
     constexpr std::string_view unreserved =
@@ -15,4 +15,4 @@ std::string PercentEncoded(std::string_view text, std::string_view alsoKept) {
     return encoded;
 }
 
-} // namespace Services
+} // namespace Engine
