@@ -152,9 +152,9 @@ TEST_F(DialogsPlaytest, EachAnswerToTheRatingIsReportedAndOnlyFiveStarsReachTheS
     }
 }
 
-TEST_F(DialogsPlaytest, TheShippedRulesAskAfterEightWinsAndNeverAgain) {
+TEST_F(DialogsPlaytest, TheShippedRulesAskAfterTenWinsAndNeverAgain) {
     remote.erase("exqiv_core_rate_us_parameters");
-    Run("lose\nplay 7");
+    Run("lose\nplay 9");
     EXPECT_THAT(Events("rate_us"), IsEmpty());
     Run("win");
     EXPECT_EQ(Events("rate_us").size(), 1u);
