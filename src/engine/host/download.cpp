@@ -3,7 +3,6 @@
 #include "engine/host/percent_encoding.hpp"
 
 #include <curl/curl.h>
-#include <fmt/format.h>
 
 namespace Engine {
 namespace {
