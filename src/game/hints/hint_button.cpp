@@ -27,6 +27,7 @@ constexpr const char* UnstackableHint = "unstackable_hint";
 constexpr float ActiveXPos = 0;
 constexpr float PassiveXPos = 320;
 constexpr float DimmedAlpha = 0.6f;
+constexpr int LargestCountShown = 999;
 // In seconds.
 constexpr float SlideTime = 0.5f;
 constexpr float WarningTime = 2;
@@ -106,7 +107,8 @@ void HintButton::EvaluateState() {
     const bool isAvailable = _video.IsReady() || (_config.canStack && hasStock);
 
     const HintButtonView& view = View();
-    view.counterText->SetText(std::to_string(_data.count));
+    view.counterText->SetText(_data.count > LargestCountShown ? fmt::format("{}+", LargestCountShown)
+                                                              : std::to_string(_data.count));
     view.counterRoot->SetActive(!_data.isLocked && hasStock);
     view.lockedOverlayRoot->SetActive(_data.isLocked);
     view.videoMarks.Show(!_data.isLocked && !hasStock && !_freeHint, _video.IsReady());

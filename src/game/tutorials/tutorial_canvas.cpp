@@ -49,6 +49,19 @@ void TutorialCanvas::OnEnable() {
     GameplayController::OnLevelFailed().Subscribe(_whileEnabled, [this] { HideTutorial(); });
 }
 
+void TutorialCanvas::LateUpdate() {
+    if (!_parts.textRoot->IsActive()) {
+        return;
+    }
+    // On a tall screen the HUD moves up, while the text stays near the sponge and below the table's ad.
+    const float highest = Engine::Placement::Screen().ScreenArea().Center().y +
+                          (Engine::ReferenceScreen.y / 2 + TextPosition.y) * Engine::UiScale();
+    RectTransform& text = _parts.textRoot->Rect();
+    text.SetAnchoredPosition(TextPosition);
+    const Vec2 underHud = text.ScreenPosition();
+    text.SetScreenPosition({underHud.x, std::min(underHud.y, highest)});
+}
+
 void TutorialCanvas::OnLevelStarted() {
     HideTutorial();
     // No sponge lands on a second try, and whoever needs one needs the tutorial most.

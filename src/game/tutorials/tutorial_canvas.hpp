@@ -41,6 +41,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override { _whileEnabled.Renew(); }
 
     void OnLevelStarted();
