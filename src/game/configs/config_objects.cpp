@@ -1,6 +1,7 @@
 #include "game/configs/config_objects.hpp"
 
 #include "game/configs/background_skin_order.hpp"
+#include "game/configs/collections_config.hpp"
 #include "game/configs/hint_config.hpp"
 #include "game/configs/level_skip_configs.hpp"
 #include "game/configs/tutorial_config.hpp"
@@ -15,6 +16,7 @@ using ExQiv::Parameterization::ScriptableObjects::Initialization::ConfigsGroup;
 using BackgroundSkinsOrder =
     ConfigObjectOf<std::vector<Gameplay::Parameterization::ScriptableObjects::BackgroundSkinOrder>>;
 using AutoLevelSkipConfigObject = ConfigObjectOf<AutoLevelSkipConfig>;
+using CollectionsConfigObject = ConfigObjectOf<CollectionsConfig>;
 using HintConfigObject = ConfigObjectOf<HintConfig>;
 using LevelSkipButtonConfigObject = ConfigObjectOf<LevelSkipButtonConfig>;
 using LevelSkipWindowConfigObject = ConfigObjectOf<LevelSkipWindowConfig>;
@@ -27,6 +29,7 @@ std::vector<std::shared_ptr<ConfigObject>> LoadConfigObjects() {
     return {
         std::make_shared<BackgroundSkinsOrder>(ExQiv::Parameterization::ConfigsNames::BackgroundSkinsOrder),
         std::make_shared<AutoLevelSkipConfigObject>(AutoLevelSkipConfig::Key),
+        std::make_shared<CollectionsConfigObject>(CollectionsConfig::Key),
         std::make_shared<HintConfigObject>(HintConfig::Key),
         std::make_shared<LevelSkipButtonConfigObject>(LevelSkipButtonConfig::Key),
         std::make_shared<LevelSkipWindowConfigObject>(LevelSkipWindowConfig::Key),

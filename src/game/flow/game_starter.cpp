@@ -1,5 +1,6 @@
 #include "game/flow/game_starter.hpp"
 
+#include "game/collections/cards_collections_manager.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/io/game_data.hpp"
@@ -36,6 +37,7 @@ void GameStarter::StartLevel() {
     _parts.backgroundSkinsManager->StartLevel();
     _parts.skinsPanel->StartLevel();
     _parts.gameplayController->StartLevel();
+    _parts.cardsCollectionsManager->StartLevel();
 }
 
 void GameStarter::IncreaseStartedLevels() {

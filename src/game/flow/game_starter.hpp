@@ -3,6 +3,10 @@
 #include "game/flow/game_starter_base.hpp"
 #include "game/skins/skins_fwd.hpp"
 
+namespace CardsCollections::Views {
+class CardsCollectionsManager;
+}
+
 namespace Engine {
 class PanelManager;
 }
@@ -25,6 +29,7 @@ public:
         Ref<UI::Meta::SkinsProgress::SkinsPanel> skinsPanel;
         Ref<GameplayController> gameplayController;
         Ref<Engine::PanelManager> panelManager;
+        Ref<CardsCollections::Views::CardsCollectionsManager> cardsCollectionsManager;
     };
 
     explicit GameStarter(Parts parts) : _parts(std::move(parts)) {}

@@ -2,6 +2,7 @@
 
 #include "game/advertisement/game_advertisements.hpp"
 #include "game/advertisement/table_ads.hpp"
+#include "game/collections/cards_collections_manager.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
@@ -47,6 +48,7 @@ void BuildGameScene() {
     UI::MakeTutorials(hud.content, world, controller);
     MakeLevelSkip(hud.skipSlot, controller);
     const Skins::InstalledSkins skins = Skins::InstallSkins(world, table.stage.cameras, hud);
+    auto& collections = CardsCollections::Views::MakeCardsCollections(hud);
 
     flow.Add<Core::GameSceneState>(std::vector<Ref<GameObject>>{world, hud.canvas.Object()});
     controller.Construct(flow.Add<Core::GameStarter>(Core::GameStarter::Parts{
@@ -54,6 +56,7 @@ void BuildGameScene() {
         .skinsPanel = skins.panel,
         .gameplayController = controller,
         .panelManager = hud.panelManager,
+        .cardsCollectionsManager = collections,
     }));
 
     // The services start when all are wired, and before the first level.
@@ -61,6 +64,7 @@ void BuildGameScene() {
     GameAdvertisements::Initialize();
     skins.manager.Initialize();
     levels.Initialize();
+    collections.Initialize();
 }
 
 } // namespace Gameplay

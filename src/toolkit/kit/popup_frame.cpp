@@ -8,12 +8,12 @@ constexpr float PlateHeight = 144;
 /// Keeps the title plate clear of the close button.
 constexpr float PlateMargin = 124;
 
+} // namespace
+
 Engine::Button& MakeCloseButton(RectTransform& frame) {
     RectTransform& rect = AddRect(frame, "close").At(Anchor::TopRight, {-34, -14}, Vec2(130));
     return MakeIconButton(rect, "close", Engine::Colors::White, Palette().coral).button;
 }
-
-} // namespace
 
 PopupFrame MakePopupFrame(GameObject& parent, const PopupOptions& options) {
     const Vec2 margins(AroundContent.left + AroundContent.right, AroundContent.bottom + AroundContent.top);

@@ -23,6 +23,9 @@ struct PopupFrame {
     RectTransform& content;
 };
 
+/// The button named "close" on the top right corner of `frame`.
+Engine::Button& MakeCloseButton(RectTransform& frame);
+
 /// A card with a title plate in the middle of `parent`. It catches the touches on it; put a `MakeDimmer`
 /// before it to catch the rest.
 PopupFrame MakePopupFrame(GameObject& parent, const PopupOptions& options);

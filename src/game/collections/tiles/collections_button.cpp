@@ -1,0 +1,20 @@
+#include "game/collections/tiles/collections_button.hpp"
+
+#include "game/screens/hud.hpp"
+#include "game/screens/ingame_content.hpp"
+
+namespace CardsCollections::Views {
+
+CollectionsButton::CollectionsButton(Engine::Button& button, RedDotView& redDot) : _redDot(redDot) {
+    button.Clicked.Subscribe(*this, [this] { Clicked.Raise(); });
+}
+
+CollectionsButton& MakeCollectionsButton(const UI::Hud& hud) {
+    RectTransform& rect = AddRect(hud.collectionsSlot, "collections");
+    const Kit::IconButton look = Kit::MakeIconButton(rect, "collections");
+    hud.ingameContent.AddThemedIcon(look.icon);
+    hud.ingameContent.AddThemedBackground(look.face);
+    return rect.Add<CollectionsButton>(look.button, MakeRedDot(rect));
+}
+
+} // namespace CardsCollections::Views
