@@ -125,6 +125,12 @@ TEST_F(DebugPanelPlaytest, GivesAwayWhatPlayersEarn) {
     Click("Shop");
     Click("Unlock Skins");
     EXPECT_TRUE(Gameplay::Skins::BackgroundSkinsManager::Instance().AllRewardedSkinsUnlocked());
+
+    Click("Collections");
+    Click("Complete Collections");
+    const Json collections = Save()["collections_data"]["collections_list"];
+    ASSERT_THAT(collections, Not(IsEmpty()));
+    EXPECT_THAT(collections[0]["achieved_cards_list"], SizeIs(Gt(1)));
 }
 
 TEST_F(DebugPanelPlaytest, ShowsAdsWhichTheMediationThenLists) {

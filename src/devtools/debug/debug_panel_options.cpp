@@ -1,6 +1,7 @@
 #include "devtools/debug/debug_panel_options.hpp"
 
 #include "game/bands/band_controller.hpp"
+#include "game/collections/cards_collections_manager.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/hints/hint_button.hpp"
 #include "game/level/levels_manager.hpp"
@@ -90,4 +91,8 @@ void DebugPanelOptions::SetZOffsetStep(int step) {
 
 void DebugPanelOptions::UnlockSkins() {
     Gameplay::Skins::BackgroundSkinsManager::Instance().PurchaseAll();
+}
+
+void DebugPanelOptions::CompleteCollections() {
+    MonoSingleton<CardsCollections::Views::CardsCollectionsManager>::Instance().OpenAllCards();
 }

@@ -52,6 +52,7 @@ public:
     static void SetZOffsetStep(int step);
 
     static void UnlockSkins();
+    static void CompleteCollections();
 
 private:
     LanguageType _currentLanguage = LanguageType::English;

@@ -35,6 +35,7 @@ std::vector<OptionCategory> ListOptions() {
               {"Jump To Level By Number", Options::JumpToLevelByNumber, Options::SetJumpToLevelByNumber},
               {"Z Offset Step", Options::ZOffsetStep, Options::SetZOffsetStep}}}),
         InGameScene({"Shop", {{"Unlock Skins", Options::UnlockSkins}}}),
+        InGameScene({"Collections", {{"Complete Collections", Options::CompleteCollections}}}),
         InGameScene({"Interface", {{"Interface Visibility Inverse", Options::InterfaceVisibilityInverse}}}),
         {.name = "Localization", .fields = {LanguageField()}},
         InGameScene({"Advertisement",
