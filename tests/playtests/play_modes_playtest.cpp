@@ -89,6 +89,12 @@ TEST_F(PlayModesPlaytest, TheWinSequenceKeepsItsOrderAndRunsAStepOnceForEachTime
     EXPECT_THAT(events, ElementsAre("pre1", "post2", "animated2", "step", "step", "ad2"));
 }
 
+TEST_F(PlayModesPlaytest, AMinimalAccuracyThatIsNoNumberGivesWayToTheDefault) {
+    remote["game_minimal_accuracy"] = "high";
+    Run("lose\nwin");
+    EXPECT_TRUE(WasLogged("game_minimal_accuracy: \"high\" is not a whole number"));
+}
+
 TEST_F(PlayModesPlaytest, AccuracyAveragesTheErrorsOverNodesAndMustExceedTheMinimum) {
     // Errors of 0 and 2.2 over four nodes: 100 / (0.55 * 0.55 + 1) = 76.8.
     for (const auto& [minimum, result] : {std::pair(76, "lose"), {75, "win"}}) {

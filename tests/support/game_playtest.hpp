@@ -40,6 +40,7 @@ protected:
     bool CanTap(const std::string& widget) const;
     /// Whether a message of this run's log contains `text`.
     bool WasLogged(const std::string& text) const;
+    void ForgetLog() { _log = decltype(_log)(); }
 
     TemporaryFolder data;
     Playtest::Options options;

@@ -87,8 +87,25 @@ std::optional<Engine::Widget> WayThroughDialog() {
     if (const auto hint = Finger::FindWidget("hint")) {
         return hint;
     }
-    const std::vector<Engine::Widget> widgets = Finger::Widgets();
+    std::vector<Engine::Widget> widgets = Finger::Widgets();
+    // The banner lies above every dialog, and leads out of none.
+    std::erase_if(widgets, [](const Engine::Widget& widget) { return widget.name == "banner_ad"; });
     return accept || widgets.empty() ? accept : widgets.front();
+}
+
+/// For a failure's message.
+std::string DescribeScreen() {
+    std::string text = "in the middle of the screen:";
+    const std::vector<GameObject*> hits = Engine::EventSystem::Current()->RaycastAll(ScreenCenter());
+    for (const GameObject* object = hits.empty() ? nullptr : hits.front(); object;
+         object = object->Parent()) {
+        text += " " + object->Name();
+    }
+    text += "; widgets:";
+    for (const Engine::Widget& widget : Finger::Widgets()) {
+        text += " " + widget.name;
+    }
+    return text;
 }
 
 } // namespace
@@ -113,7 +130,7 @@ void Player::Settle() {
         }
         closedAt = Engine::Time::UnscaledNow();
         if (closedAt - start > SettleLimit) {
-            throw Failure(fmt::format("no level took input within {} s", SettleLimit));
+            throw Failure(fmt::format("no level took input within {} s ({})", SettleLimit, DescribeScreen()));
         }
     }
 }

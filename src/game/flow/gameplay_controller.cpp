@@ -114,7 +114,7 @@ std::shared_ptr<GameplayStrategy> GameplayController::CreateCutGameplay() {
 }
 
 std::shared_ptr<GameplayStrategy> GameplayController::CreateStretchGameplay() {
-    const int minimalAccuracy = Configs::Get(ConfigsNames::MinimalAccuracy).AsInt();
+    const int minimalAccuracy = Configs::Read(ConfigsNames::MinimalAccuracy, &ConfigValue::AsInt);
     const auto stretch = StretchGameplayCreator::Create(_data, _configs.stretch, minimalAccuracy);
     Relay(stretch->OnFirstTouch, OnFirstTouch());
     Relay(stretch->OnButtonUp, OnButtonUp());
