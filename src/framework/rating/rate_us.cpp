@@ -30,8 +30,7 @@ RateUs& RateUs::Instance() {
 }
 
 void RateUs::Initialize() {
-    _parameters = ExQiv::Parameterization::Configs::Get(ConfigsNames::RateUsParameters)
-                      .AsDeserializedObject<RateUsParameters>();
+    _parameters = Configs::ReadObject<RateUsParameters>(ConfigsNames::RateUsParameters);
     Saves::Save(RatingDataBlock::Get());
     _isInitialized = true;
 }
