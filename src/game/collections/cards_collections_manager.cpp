@@ -1,5 +1,6 @@
 #include "game/collections/cards_collections_manager.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/collections/tiles/collections_button.hpp"
 #include "game/collections/windows/card_achieved_window.hpp"
 #include "game/collections/windows/card_window.hpp"
@@ -119,6 +120,7 @@ Routine CardsCollectionsManager::ProcessLevelEnd() {
 
 void CardsCollectionsManager::OpenCollectionsWindow() {
     _parts.tutorialWindow->Hide();
+    GameAnalytics::SendCollection("opened", "", "", "", "");
     StartRoutine(_parts.collectionsWindow->Show(_collectionsModel));
 }
 
@@ -134,6 +136,7 @@ void CardsCollectionsManager::OpenCardsInCollection(const std::string& collectio
 }
 
 void CardsCollectionsManager::OpenCardWindow(const CardModel& card) {
+    _collectionsModel.Report("card_clicked", card);
     UpdateAllWindows();
     StartRoutine(_parts.cardWindow->Show(card));
 }

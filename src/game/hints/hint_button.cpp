@@ -1,6 +1,7 @@
 #include "game/hints/hint_button.hpp"
 
 #include "game/advertisement/game_advertisements.hpp"
+#include "game/analysis/game_analytics.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/gameplay_controller.hpp"
@@ -93,7 +94,7 @@ void HintButton::UnlockHint() {
 void HintButton::OnHintUnlocked() {
     // The unlock and its pack go out in one write, so a game that is closed at the notice shows it again.
     _data.isLocked = false;
-    SetCount(StockWith(_config.freeStarterPack));
+    Earn("free", _config.freeStarterPack);
 }
 
 void HintButton::OnUnlockNotificationDone() {
@@ -164,6 +165,7 @@ void HintButton::ActivateHint(std::string hintName) {
         SetCount(_data.count - 1);
     }
     _parts.gameplayController->GiveHint();
+    GameAnalytics::SendHintUse(hintName);
 }
 
 void HintButton::StartVideo() {
@@ -178,7 +180,7 @@ Routine HintButton::ShowRewarded() {
         co_return;
     }
     if (_config.canStack) {
-        SetCount(StockWith(_config.rewardCount));
+        Earn("watch_rewarded", _config.rewardCount);
         if (_config.isAutoUse) {
             ActivateHint(StackableHint);
         }
@@ -186,6 +188,11 @@ Routine HintButton::ShowRewarded() {
         ActivateHint(UnstackableHint);
     }
     GameAdvertisements::SetRewardedForHintWatched(true);
+}
+
+void HintButton::Earn(const std::string& source, int amount) {
+    SetCount(StockWith(amount));
+    GameAnalytics::SendHintIncome(source, StackableHint, std::max(amount, 0));
 }
 
 int HintButton::StockWith(int amount) const {

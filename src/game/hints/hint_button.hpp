@@ -70,6 +70,7 @@ private:
     void ShowLockedWarning();
     void StartVideo();
     Routine ShowRewarded();
+    void Earn(const std::string& source, int amount);
     /// What the stock would be with `amount` more.
     int StockWith(int amount) const;
 

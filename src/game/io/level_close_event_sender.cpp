@@ -1,5 +1,6 @@
 #include "game/io/level_close_event_sender.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/bands/band_controller.hpp"
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
@@ -22,7 +23,7 @@ void SaveData() {
     record.levelType = skins.IsTrialSkinActive() ? "bonus" : "normal";
     record.time = Core::GameStarter::Instance().SecondsSinceLevelStart();
     record.wasHintActivated = GameplayController::Instance().WasHintActivated();
-    record.themeName = LowerCaseName(skins.SelectedSkin().Name());
+    record.themeName = GameAnalytics::GetThemeName();
     record.cancelsCount = BandController::Instance().BandsCutsAmount();
     Saves::Save(record);
 }
@@ -34,6 +35,9 @@ void TryDeleteData() {
 }
 
 void TrySend() {
+    if (const auto* record = Saves::Find<IO::LevelCloseData>(LevelClosedData)) {
+        GameAnalytics::SendLevelClosed(*record);
+    }
     TryDeleteData();
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/advertisement/game_advertisements.hpp"
 #include "game/advertisement/table_ads.hpp"
+#include "game/analysis/game_analytics.hpp"
+#include "game/analysis/tutorial_analytics.hpp"
 #include "game/collections/cards_collections_manager.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/game_starter.hpp"
@@ -45,7 +47,7 @@ void BuildGameScene() {
     table.stage.gameView.Construct(controller);
     hud.controller.Construct(controller);
     UI::MakeHints(hud, controller, table.data);
-    UI::MakeTutorials(hud.content, world, controller);
+    flow.Add<Analysis::TutorialAnalytics>(UI::MakeTutorials(hud.content, world, controller), controller);
     MakeLevelSkip(hud.skipSlot, controller);
     const Skins::InstalledSkins skins = Skins::InstallSkins(world, table.stage.cameras, hud);
     auto& collections = CardsCollections::Views::MakeCardsCollections(hud);
@@ -61,6 +63,7 @@ void BuildGameScene() {
 
     // The services start when all are wired, and before the first level.
     Rating::GameRating::Initialize(flow);
+    GameAnalytics::Initialize(skins.manager.InGameBackgroundSkins(), collections);
     GameAdvertisements::Initialize();
     skins.manager.Initialize();
     levels.Initialize();

@@ -1,5 +1,6 @@
 #include "game/skins/background_skins_manager.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/configs/background_skin_order.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/io/skins_data.hpp"
@@ -221,6 +222,9 @@ void BackgroundSkinsManager::SaveSelectedTrialSkinState() {
 }
 
 void BackgroundSkinsManager::OnLevelEndAnimationsCompleted() {
+    if (IsFreeSkinDue()) {
+        GameAnalytics::SendSkinUnlock("free_skin_level", FreeBackgroundSkin()->Name());
+    }
     OnStageProgressStep.Raise(_lastProgress);
     if (AllRewardedSkinsUnlocked()) {
         KeepToMainStageIfAllUnlocked();

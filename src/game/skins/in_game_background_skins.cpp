@@ -1,5 +1,6 @@
 #include "game/skins/in_game_background_skins.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/io/skins_data.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/selected_skin_setter.hpp"
@@ -56,6 +57,7 @@ void InGameBackgroundSkins::PullSkinsFromPersistence() {
 
 void InGameBackgroundSkins::SetFirstSkinAsSelected() {
     SetSelectedSkin(_backgroundSkinsManager->BackgroundSkins().front(), true, false, false);
+    GameAnalytics::SendSkinUnlock("first_skin", _selectedBackgroundSkin->Name());
 }
 
 void InGameBackgroundSkins::SetFirstTargetSkin() {

@@ -1,5 +1,6 @@
 #include "game/skip/level_skip_controller.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/skip/level_skip_data.hpp"
@@ -32,6 +33,10 @@ int LevelNumber() {
 
 void ReportPopup(SkipType type, const char* result) {
     Analytics::SendPopup("level_skip_popup", fmt::format("{}_skip_triggered", NameOf(type)), result);
+}
+
+void ReportSkip(const char* action, SkipType type, bool isFree) {
+    GameAnalytics::SendSkipLevel(action, isFree ? "free" : "ads_reward", NameOf(type));
 }
 
 void CountOneMore(int& counter) {
@@ -130,6 +135,7 @@ void LevelSkipController::OnPopupAnswered(Offer offer, bool accepted) {
     if (!accepted) {
         _skipType = offer.type;
         ReportPopup(offer.type, "close");
+        ReportSkip("close", offer.type, offer.isFree);
         return;
     }
     if (!offer.isFree) {
@@ -144,6 +150,7 @@ void LevelSkipController::Accept(Offer offer) {
     }
     _skipType = offer.type;
     if (offer.isFree) {
+        ReportSkip("use", offer.type, true);
         Skip();
     } else {
         StartRoutine(ShowRewarded());
@@ -153,6 +160,7 @@ void LevelSkipController::Accept(Offer offer) {
 Routine LevelSkipController::ShowRewarded() {
     _inputBlocker.Fulfill();
     co_await Rewarded::ShowIfLoaded(true, "level_skip");
+    ReportSkip(Rewarded::LastReward() ? "use" : "close", _skipType, false);
     if (Rewarded::LastReward()) {
         // The skip is settled before the pause. Its moves wait for the blocker.
         SavePaidSkip();

@@ -1,5 +1,6 @@
 #include "game/collections/models/collections_model.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/collections/resources/collections_resources.hpp"
 #include "game/io/game_data.hpp"
 
@@ -135,6 +136,22 @@ void CollectionsModel::GiveCard(CollectionModel& collection, int levelNumber) {
         _data.isFirstCollectionDone = true;
     } else {
         _simpleCards.push(card);
+    }
+
+    Report("get_card", card);
+    if (collection.OpenedCardsCount() == 1) {
+        Report("start_new_collection", card);
+    }
+    if (collection.IsCompleted()) {
+        Report("collection_completed", card);
+    }
+}
+
+void CollectionsModel::Report(const std::string& action, const CardModel& card) {
+    if (const CollectionModel* collection = GetCollection(card.CollectionID())) {
+        GameAnalytics::SendCollection(action, collection->ID(), card.ID(),
+                                      std::to_string(GetOpenedCardsCount()),
+                                      std::to_string(collection->IndexOf(card.ID()) + 1));
     }
 }
 

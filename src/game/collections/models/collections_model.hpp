@@ -50,6 +50,8 @@ public:
 
     /// Takes the card's red dot away, without saving.
     void OnCardShowed(const CardModel& card);
+    /// Sends the analytics event of what has happened to the card.
+    void Report(const std::string& action, const CardModel& card);
 
 private:
     void ApplySave();

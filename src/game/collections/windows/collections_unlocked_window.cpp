@@ -1,5 +1,6 @@
 #include "game/collections/windows/collections_unlocked_window.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/collections/tiles/collection_tile.hpp"
 #include "game/stage/level_end_fx.hpp"
 
@@ -33,7 +34,10 @@ CollectionsUnlockedWindow::CollectionsUnlockedWindow(WindowShell shell,
                                                      std::vector<Ref<CollectionTile>> collectionsTiles,
                                                      LevelEndFX& fx, Engine::Button& showMeButton)
     : CommonWindow(std::move(shell)), _collectionsTiles(std::move(collectionsTiles)), _fx(fx) {
-    CloseOn(showMeButton.Clicked, [this] { OnAccepted.Raise(); });
+    CloseOn(showMeButton.Clicked, [this] {
+        GameAnalytics::SendCollectionIntro("click");
+        OnAccepted.Raise();
+    });
 }
 
 Routine CollectionsUnlockedWindow::Show(Ref<const CollectionsModel> model) {
@@ -41,6 +45,7 @@ Routine CollectionsUnlockedWindow::Show(Ref<const CollectionsModel> model) {
         const CollectionModel& collection = model->Collections()[i % model->Collections().size()];
         _collectionsTiles[i]->SetCollection(collection, Resources().Collection(collection.ID()), false);
     }
+    GameAnalytics::SendCollectionIntro("banner_show");
     Open(true);
     _fx->Play();
     co_await UntilClosed();

@@ -1,5 +1,7 @@
 #include "game/collections/windows/tutorial_window.hpp"
 
+#include "game/analysis/game_analytics.hpp"
+
 #include "toolkit/animations/pulse_animation.hpp"
 
 namespace CardsCollections::Views {
@@ -31,6 +33,7 @@ void TutorialWindow::Hide() {
     if (const Ref<GameObject> highlighted = std::exchange(_highlightedObject, nullptr)) {
         highlighted->SetParent(_oldParent.Get(), false);
         highlighted->SetSiblingIndex(_oldIndex);
+        GameAnalytics::SendCollectionIntro("open_collection");
     }
     _oldParent = nullptr;
     _oldIndex = 0;

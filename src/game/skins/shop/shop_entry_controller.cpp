@@ -1,5 +1,6 @@
 #include "game/skins/shop/shop_entry_controller.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/io/skins_data.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/in_game_background_skins.hpp"
@@ -130,6 +131,7 @@ Routine ShopEntryController::ShowRewarded() {
     BackgroundSkinInfo().isPurchased = true;
     _skins->Save();
     SelectSkin();
+    GameAnalytics::SendSkinUnlock("shop", _backgroundSkin->Name());
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "game/skins/trial/skin_offer_panel.hpp"
 
+#include "game/analysis/game_analytics.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/in_game_background_skins.hpp"
@@ -80,6 +81,7 @@ Routine SkinOfferPanel::ShowRewarded() {
         _skins->RevertTrialSkinToPreviousSelected(true);
         _skins->PurchaseSkin(*_trialBackgroundSkin);
         _skins->InGameBackgroundSkins().UpdateInGameSkins();
+        GameAnalytics::SendSkinUnlock("ads_offer", _trialBackgroundSkin->Name());
     } else {
         _skins->RevertTrialSkinToPreviousSelected(false);
     }
