@@ -2,6 +2,7 @@
 
 #include "game/analysis/game_analytics.hpp"
 #include "game/collections/tiles/collections_button.hpp"
+#include "game/collections/tiles/picture_warm_up.hpp"
 #include "game/collections/windows/card_achieved_window.hpp"
 #include "game/collections/windows/card_window.hpp"
 #include "game/collections/windows/cards_collection_window.hpp"
@@ -63,7 +64,7 @@ void CardsCollectionsManager::Awake() {
         window->OnAccepted.Subscribe(*this, &CardsCollectionsManager::ShowCard);
     }
     _parts.cardWindow->Initialize(_resources);
-    PreloadOpenedCards();
+    WarmUpPictures();
 }
 
 void CardsCollectionsManager::Initialize() {
@@ -77,7 +78,7 @@ Routine CardsCollectionsManager::InitializeWithDelay() {
         *this, [this] { _collectionsModel.TryUnlockCollections(Engine::SaturatingAdd(LevelNumber(), 1)); });
     GameplayController::OnLevelCompleted().Subscribe(*this, [this] {
         _collectionsModel.TryGiveCard(LevelNumber());
-        PreloadOpenedCards();
+        WarmUpPictures();
     });
     GameplayController::Instance().SetAfterLevelStartJob(
         [self = Ref<CardsCollectionsManager>(*this)] { return self->ProcessLevelStart(); });
@@ -143,7 +144,7 @@ void CardsCollectionsManager::OpenCardWindow(const CardModel& card) {
 
 void CardsCollectionsManager::OpenAllCards() {
     _collectionsModel.OpenAllCards();
-    PreloadOpenedCards();
+    WarmUpPictures();
     UpdateAllWindows();
 }
 
@@ -158,11 +159,16 @@ void CardsCollectionsManager::UpdateAllWindows() {
     _parts.collectionWindow->UpdateView();
 }
 
-void CardsCollectionsManager::PreloadOpenedCards() const {
+void CardsCollectionsManager::WarmUpPictures() const {
+    for (const Engine::Sprite& art : _resources.AlbumArt()) {
+        _parts.pictureWarmUp->Add(art.texture);
+    }
     for (const CollectionModel& collection : _collectionsModel.Collections()) {
         for (const CardModel& card : collection.Cards()) {
             if (card.IsOpened()) {
-                _resources.Card(card.ID()).picture.Preload();
+                for (const Engine::TexturePtr& texture : _resources.Card(card.ID()).picture.Textures()) {
+                    _parts.pictureWarmUp->Add(texture);
+                }
             }
         }
     }
@@ -176,6 +182,7 @@ CardsCollectionsManager& MakeCardsCollections(const UI::Hud& hud) {
         Engine::Resources::Load<CollectionsResources>(CollectionsResources::Asset),
         CardsCollectionsManager::Parts{
             .openButton = MakeCollectionsButton(hud),
+            .pictureWarmUp = MakePictureWarmUp(root),
             .collectionsUnlockedWindow = MakeCollectionsUnlockedWindow(safe),
             .tutorialWindow = MakeTutorialWindow(safe),
             .collectionsWindow = MakeCardsCollectionsWindow(safe),

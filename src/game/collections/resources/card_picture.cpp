@@ -11,7 +11,8 @@ using Engine::Texture;
 
 // A page shows nine cards in the frame in which it opens, so their textures are small.
 constexpr Engine::TextureOptions OnPage{.width = 224, .mipmaps = false};
-constexpr Engine::TextureOptions Alone{.width = 512, .mipmaps = false};
+// A software renderer would compile the shader anew for a size that is a power of two.
+constexpr Engine::TextureOptions Alone{.width = 528, .mipmaps = false};
 
 } // namespace
 
@@ -31,12 +32,6 @@ CardPicture CardPicture::Enlarged() const {
             .shape = Texture::Load(shape->File(), Alone),
             .stamp = Texture::Load(stamp->File(), Alone),
             .background = Texture::Load(background->File(), Alone)};
-}
-
-void CardPicture::Preload() const {
-    for (const Engine::TexturePtr& texture : {shape, stamp, background}) {
-        texture->Preload();
-    }
 }
 
 } // namespace Collections::Data

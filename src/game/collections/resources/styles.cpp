@@ -10,9 +10,7 @@ Engine::Sprite ReadOrnament(const Engine::JsonReader& style, std::string_view fi
 } // namespace
 
 Engine::Sprite ReadArt(const Engine::JsonReader& json) {
-    Engine::Sprite art = Engine::Sprite::Load("collections/" + json.As<std::string>(), {.mipmaps = false});
-    art.texture->Preload();
-    return art;
+    return Engine::Sprite::Load("collections/" + json.As<std::string>(), {.mipmaps = false});
 }
 
 CardStyleResources CardStyleResources::Read(const Engine::JsonReader& json) {

@@ -44,7 +44,7 @@ struct MenuStyleResources {
     static MenuStyleResources Read(const Engine::JsonReader& json);
 };
 
-/// The picture that `json` names under assets/collections/, already being decoded.
+/// The picture that `json` names under assets/collections/.
 Engine::Sprite ReadArt(const Engine::JsonReader& json);
 
 } // namespace Collections::Data

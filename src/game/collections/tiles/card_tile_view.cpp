@@ -58,13 +58,10 @@ void CardTileView::SetCard(const CardModel& model, const CollectionsResources& r
 }
 
 void CardTileView::ShowPicture(const Collections::Data::CardPicture& picture) {
-    picture.Preload();
+    // Side by side, they are decoded sooner.
+    std::ranges::for_each(picture.Textures(), &Engine::Texture::Preload);
     _parts.iconBackground->SetSprite({picture.background});
-    _parts.icon->SetSprite({picture.stamp});
-    _parts.icon->CustomMaterial() = Engine::Material("card_picture", Engine::TransparentState)
-                                        .SetTexture("_ShapeTex", picture.shape)
-                                        .SetVector("_Foam", picture.foam.ToVec4())
-                                        .SetVector("_Ink", Kit::Palette().ink.ToVec4());
+    ShowSponge(*_parts.icon, picture);
 }
 
 void CardTileView::ApplyStyle(const Collections::Data::CardStyleResources& style) {

@@ -24,4 +24,7 @@ RedDotView& MakeRedDot(GameObject& parent);
 /// Stretches a picture over `rect`; nothing shows until it is given one.
 Engine::Image& MakeArt(RectTransform& rect);
 
+/// Has `image` show the picture's stamped sponge, without its background.
+void ShowSponge(Engine::Image& image, const Collections::Data::CardPicture& picture);
+
 } // namespace CardsCollections::Views

@@ -59,7 +59,7 @@ TutorialWindow& MakeTutorialWindow(GameObject& parent) {
     Kit::MakePill(halo, Kit::Palette().sun);
     Pulse(halo, 1.1f);
 
-    RectTransform& bubble = AddRect(root, "bubble").At(Anchor::BottomRight, {16, -90}, {620, 190});
+    RectTransform& bubble = AddRect(root, "bubble").At(Anchor::BottomRight, {-4, -90}, {620, 190});
     bubble.SetPivot(Anchor::TopRight);
     Kit::MakeCard(bubble);
     Kit::MakeLabel(AddRect(Kit::AddFace(bubble), "text").Stretch({36, 18, 36, 18}), "collections_pointer");
