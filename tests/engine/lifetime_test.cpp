@@ -107,6 +107,32 @@ TEST_F(LifetimeTest, HandlersMayChangeTheirEventWhileItIsRaised) {
     expectedExceptions = 1;
 }
 
+TEST_F(LifetimeTest, WhatAnEndedCallbackHoldsMayUseItsEventOrMakeTweensAsItDies) {
+    Event<> event;
+    Scope ending, staying;
+    int calls = 0;
+    const auto holding = [](Action onFreed) {
+        return [held = std::shared_ptr<void>(nullptr, [onFreed](void*) { onFreed(); })](auto...) {};
+    };
+    constexpr int EnoughToMoveAList = 40;
+    event.Subscribe(ending, holding([&] {
+                        for (int i = 0; i < EnoughToMoveAList; ++i) {
+                            event.Subscribe(staying, [&] { ++calls; });
+                        }
+                    }));
+    Tween(ending, 1, holding([&] {
+              for (int i = 0; i < EnoughToMoveAList; ++i) {
+                  Tween(staying, 0, [&](float) { ++calls; });
+              }
+          }));
+    Tween(ending, 1, [](float) {});
+    ending.Renew();
+    event.Unsubscribe(ending);
+    event.Raise();
+    Step(2);
+    EXPECT_EQ(calls, 2 * EnoughToMoveAList);
+}
+
 TEST_F(LifetimeTest, ARoutineStopsWithItsHostAndFreesWhoeverAwaitsIt) {
     Blank& host = GameObject::Create("host").Add<Blank>();
     StartRoutine(*app, NoteWhenEnded(host.StartRoutine(NoteAfter(0.5f, "stopped"))));

@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/store.hpp"
+#include "engine/core/take_if.hpp"
 
 namespace Engine {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 struct Census {
     std::shared_ptr<void> ticket = std::make_shared<char>();
 };
+
+constexpr auto HasEnded = [](const auto& subscription) { return !subscription->owner.IsAlive(); };
 
 } // namespace
 
@@ -27,7 +30,7 @@ EventBase::EventBase() = default;
 EventBase::~EventBase() = default;
 
 void EventBase::Add(const Owner& owner, PackedHandler handler) {
-    std::erase_if(_subscriptions, [](const auto& subscription) { return !subscription->owner.IsAlive(); });
+    TakeIf(_subscriptions, HasEnded);
     _subscriptions.push_back(
         std::make_shared<Subscription>(owner.GetLifetime(), std::move(handler), Static<Census>().ticket));
 }
@@ -39,7 +42,7 @@ void EventBase::Unsubscribe(const Owner& owner) {
             subscription->owner = {}; // A raise that is under way works on a copy of the list.
         }
     }
-    std::erase_if(_subscriptions, [](const auto& subscription) { return !subscription->owner.IsAlive(); });
+    TakeIf(_subscriptions, HasEnded);
 }
 
 void EventBase::RaisePacked(const void* arguments) const {

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_player.hpp"
 
 #include "engine/core/debug.hpp"
+#include "engine/core/take_if.hpp"
 #include "engine/core/time.hpp"
 
 #include <algorithm>
@@ -92,13 +93,13 @@ void TweenPlayer::Update() {
             }
         }
     }
-    for (const auto& tween : _tweens) {
+    const auto isOffTheList = [](const auto& tween) { return !tween->IsActive() || tween->isPart; };
+    for (const auto& tween : TakeIf(_tweens, isOffTheList)) {
         // A callback may hold its own tween's handle, and the two would keep each other for good.
-        if (!tween->IsActive() && !tween->isPart) {
+        if (!tween->isPart) {
             *tween = {};
         }
     }
-    std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive() || tween->isPart; });
 }
 
 void TweenPlayer::Clear() {
