@@ -7,10 +7,6 @@ namespace Engine {
 SpriteRenderer::SpriteRenderer(Sprite sprite, Color color)
     : _sprite(std::move(sprite)), _material(Material::Transparent(color)) {}
 
-Tween SpriteRenderer::Fade(float alpha, float duration) {
-    return TweenProperty(*this, &SpriteRenderer::Alpha, &SpriteRenderer::SetAlpha, alpha, duration);
-}
-
 void SpriteRenderer::SetMask(Ref<SpriteRenderer> mask, MaskInteraction interaction) {
     _mask = mask;
     _material = Material("masked_sprite", _material.state)

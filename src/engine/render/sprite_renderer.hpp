@@ -24,8 +24,6 @@ public:
     void SetColor(Color color) { _material.SetColor("_Color", color); }
     float Alpha() const { return GetColor().a; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
-    /// The renderer owns the tween.
-    Tween Fade(float alpha, float duration);
 
     /// In local units; the sprite's own until it is set.
     Vec2 Size() const { return _size.value_or(_sprite.Size()); }

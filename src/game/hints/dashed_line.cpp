@@ -1,5 +1,7 @@
 #include "game/hints/dashed_line.hpp"
 
+#include "game/stage/blink.hpp"
+
 #include "toolkit/extensions/vectors.hpp"
 #include "toolkit/kit/look.hpp"
 
@@ -10,12 +12,6 @@ namespace {
 constexpr float YPosition = 1.9f;
 constexpr float TrackWidth = 0.5f;
 constexpr float TrackOpacity = 0.25f;
-
-constexpr float PalestAlpha = 0.5f;
-// In seconds.
-constexpr float FadeInDelay = 0.5f;
-constexpr float FadeInTime = 0.5f;
-constexpr float BlinkTime = 1.1f;
 
 } // namespace
 
@@ -29,9 +25,10 @@ void DashedLine::Activate(Color lineColor, bool disableBlinking) {
     SetSpriteRendererSize();
     _spriteRenderer->SetColor(lineColor);
     _track->SetColor(Kit::ReadableOn(lineColor));
-    SetAlpha(disableBlinking ? lineColor.a : 0);
-    if (!disableBlinking) {
-        Fade(0, PalestAlpha, FadeInTime).Delay(FadeInDelay).OnComplete([this] { FadeAnimate(); });
+    if (disableBlinking) {
+        SetAlpha(lineColor.a);
+    } else {
+        FadeAnimate();
     }
 }
 
@@ -47,11 +44,7 @@ void DashedLine::SetSpriteRendererSize() {
 }
 
 void DashedLine::FadeAnimate() {
-    Fade(PalestAlpha, 1, BlinkTime).With(Ease::InOutSine).Loops(Engine::Forever, LoopType::Yoyo);
-}
-
-Engine::Tween DashedLine::Fade(float from, float to, float duration) {
-    return Engine::TweenBetween(*this, from, to, duration, [this](float alpha) { SetAlpha(alpha); });
+    Blink(*this, [this](float alpha) { SetAlpha(alpha); });
 }
 
 void DashedLine::SetAlpha(float alpha) {

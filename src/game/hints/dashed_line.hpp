@@ -18,7 +18,6 @@ private:
     void SetPositionAndRotation();
     void SetSpriteRendererSize();
     void FadeAnimate();
-    Engine::Tween Fade(float from, float to, float duration);
     void SetAlpha(float alpha);
 
     Node _node;

@@ -44,6 +44,8 @@ public:
     bool TutorialShowing() const { return _freeHint; }
     /// For the debug panel. It also unlocks, and saves nothing.
     void Add100Hints();
+    /// The bulb has no animation of its own.
+    void AnimateIcon() {}
 
     const HintButtonView& View() const { return _parts.view; }
 

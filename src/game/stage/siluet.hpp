@@ -15,9 +15,8 @@ public:
     void Disable();
 
 private:
-    void OnDisable() override { _fadeTween.Kill(); }
-    void Pulse();
+    void OnDisable() override { _blinking.Renew(); }
 
     Ref<Engine::SpriteRenderer> _spriteRenderer;
-    Engine::Tween _fadeTween;
+    Engine::Scope _blinking;
 };
