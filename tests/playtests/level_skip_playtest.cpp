@@ -85,16 +85,20 @@ TEST_F(LevelSkipPlaytest, SavedLossesEarnTheOffersAtTheGamesStart) {
 
 TEST_F(LevelSkipPlaytest, APaidSkipOutlivesTapsARestartAndAKillAndIsHonouredOnce) {
     UseLevels({"sweet"});
-    Offer("button", 0);
-    for (const std::string trouble : {"tap skip\ntap undo", "restart", "kill"}) {
-        SaveLosses(2);
-        Run("settle\ntap skip\nuntil open_ad\nwait 4\ntap close\nwait 0.3");
-        trouble == "restart" ? Controller().Restart() : void(Run(trouble));
-        Run("settle\nwait 5");
-        EXPECT_EQ(SavedLevelIndex(), 1) << trouble;
-        EXPECT_EQ(Save()["level_skip_data"]["buttonSkipCount"], 1);
-        EXPECT_FALSE(Save().contains("paid_skip_data"));
-        Kill();
+    for (const bool isFree : {true, false}) {
+        Offer("button", isFree ? 1 : 0);
+        for (const std::string trouble : {"tap skip\ntap undo", "restart", "kill"}) {
+            SCOPED_TRACE(fmt::format("{} {}", trouble, isFree));
+            SaveLosses(2);
+            Run("settle\ntap skip");
+            Run(isFree ? "" : "until open_ad\nwait 4\ntap close\nwait 0.3");
+            trouble == "restart" ? Controller().Restart() : void(Run(trouble));
+            Run("settle\nwait 5");
+            EXPECT_EQ(SavedLevelIndex(), 1);
+            EXPECT_EQ(Save()["level_skip_data"]["buttonSkipCount"], 1);
+            EXPECT_FALSE(Save().contains("paid_skip_data"));
+            Kill();
+        }
     }
 }
 

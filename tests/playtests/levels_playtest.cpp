@@ -54,6 +54,20 @@ TEST_P(LevelsPlaytest, IsLostAndThenWonInTheShapeOfItsTarget) {
     }
 }
 
+TEST_P(LevelsPlaytest, IsSkippedIntoTheShapeOfItsTargetFromOneMoveBeforeTheEnd) {
+    PlayUndisturbed();
+    UseLevels({GetParam()});
+    Run("settle");
+    Level::Parameters level = GameplayController::Instance().Level().LevelParameters();
+    if (level.gameMode == Gameplay::GameMode::Stretch) {
+        level.nodesPairs.pop_back();
+        PlaceSloppily(level);
+        Run("wait 0.6");
+    }
+    GameplayController::Instance().SolveLevel();
+    ExpectWinOnTarget(GameplayController::Instance().Level().LevelParameters());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelsPlaytest, testing::ValuesIn(ShippedLevels()),
                          [](const auto& level) { return level.param; });
 

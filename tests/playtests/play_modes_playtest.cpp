@@ -114,6 +114,11 @@ TEST_F(PlayModesPlaytest, ShortMissedAndInterruptedBandsAreGivenUp) {
         "drag -5 -5 5 -5\n"
         "press 0 -4\nmove 0 4\npause\nresume\nrelease");
     EXPECT_FALSE(Bands().IsAnyBandsLeft());
+    Run("press 0 -4\nmove 0 4");
+    Game().session.App().SetFocus(false);
+    Run("release");
+    EXPECT_FALSE(Bands().IsAnyBandsLeft()) << "an ad has come over the table";
+    Game().session.App().SetFocus(true);
     Run("drag 0 0 0.95 0");
     EXPECT_EQ(Bands().BandCount(), 1);
 }
@@ -150,6 +155,17 @@ TEST_F(PlayModesPlaytest, AnAbandonedAttemptLeavesTheNextAlone) {
             Run("win");
         }
     }
+}
+
+TEST_F(PlayModesPlaytest, GoingBackToALevelThatIsJustBeingCelebratedSetsItUpAfresh) {
+    Begin({"bow", "fish"});
+    Run("solve\nwait 3");
+    Controller().SetWaitForSkinOffer(true);
+    Hud().OnPreviousButtonPressed();
+    Run("settle");
+    EXPECT_EQ(Bands().PreviousBands().size(), 2);
+    Run("win");
+    EXPECT_EQ(Controller().Level().ID(), "fish");
 }
 
 TEST_F(PlayModesPlaytest, ACutLevelRestartedAtAnyMomentOfItsSetUpGetsItsBandsOnce) {

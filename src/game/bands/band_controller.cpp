@@ -29,6 +29,8 @@ void BandController::Initialize() {
     _bandCount = 0;
     _bandsCutsAmount = 0;
     _previousBands.clear();
+    // Another level may have an equal pair that crosses other bands.
+    _bandsZOffsets.clear();
 }
 
 BandController& BandController::OnStretchModeDown(Vec3 touchPos, Ref<Bulge> bulge,

@@ -24,7 +24,7 @@ public:
 
     static BandController& Instance();
 
-    /// Zeroes both counters and forgets the bands without destroying them.
+    /// Zeroes both counters and forgets the bands and their layers without destroying them.
     void Initialize();
 
     /// Starts a band at `touchPos`; it is the dragged band, and the last placed one.

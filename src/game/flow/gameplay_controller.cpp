@@ -137,6 +137,13 @@ void GameplayController::Update() {
     }
 }
 
+void GameplayController::OnApplicationFocus(bool hasFocus) {
+    // An ad takes only the focus, and a band must not land unseen behind it.
+    if (!hasFocus) {
+        GiveUp();
+    }
+}
+
 void GameplayController::OnApplicationPause(bool isPaused) {
     if (isPaused && _gameplay) {
         _gameplay->GiveUp();

@@ -84,6 +84,7 @@ public:
 
 private:
     void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool isPaused) override;
 
     void StartNextLevel();

@@ -82,6 +82,8 @@ const std::string& LevelsManager::GetLevel() {
 }
 
 void LevelsManager::OnLevelSuccessful() {
+    // The stamp takes its bands, so a won level can't be restarted should the index come back to it.
+    ExpireCurrentLevel();
     IncreasePlayerLevelIndex();
     Engine::Debug::Log(fmt::format("OnLevelSuccessful: [{}]", LevelIndex()));
     ExQiv::Advertisement::AirfluxService::TrackAchieveLevel();

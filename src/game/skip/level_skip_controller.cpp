@@ -163,7 +163,6 @@ Routine LevelSkipController::ShowRewarded() {
     ReportSkip(Rewarded::LastReward() ? "use" : "close", _skipType, false);
     if (Rewarded::LastReward()) {
         // The skip is settled before the pause. Its moves wait for the blocker.
-        SavePaidSkip();
         Skip();
         co_await WaitForSeconds(PauseAfterVideo);
     }
@@ -171,6 +170,7 @@ Routine LevelSkipController::ShowRewarded() {
 }
 
 void LevelSkipController::Skip() {
+    SavePaidSkip();
     CountOneMore(SkipCount(_skipType));
     Saves::Save(_data);
     _gameplayController->SolveLevel();

@@ -20,7 +20,8 @@ struct LevelSkipData final : ExQiv::IO::DataBlock {
     int windowSkipCount = 0;
 };
 
-/// Stored only between a skip's video and its win, so that a game closed just then still owes the skip.
+/// Stored from the moment at which a skip is paid, with a video or one of the free skips, until its win:
+/// a game that is closed just then still owes the skip.
 struct PaidSkipData final : ExQiv::IO::DataBlock {
     void Describe(JsonFields& field) override { field("level_number", levelNumber); }
 

@@ -62,6 +62,11 @@ TEST_F(BandControllerTest, LaysABandOverThoseItCrossesAndRemembersAPairsLayer) {
     bands->Reset();
     Release(slanted);
     EXPECT_THAT(ZOffsets(), ElementsAre(-1060));
+
+    bands->Reset();
+    bands->Initialize();
+    Release(slanted);
+    EXPECT_THAT(ZOffsets(), ElementsAre(0));
 }
 
 TEST_F(BandControllerTest, ANewBandHurriesOnlyTheBandsThatItsReleasePointsCross) {

@@ -88,10 +88,14 @@ void StretchGameplay::StartNewBand(Vec3 from) {
 }
 
 void StretchGameplay::EndCurrentBand(Vec3 at) {
-    if (!IsMoveCorrect(at)) {
+    if (IsMoveCorrect(at)) {
+        PlaceCurrentBand(at);
+    } else {
         GiveUp();
-        return;
     }
+}
+
+void StretchGameplay::PlaceCurrentBand(Vec3 at) {
     Nodes().OnStretchModeUp(at);
     const bool snapped = Nodes().IsErrorZero();
     const Vec3 first = snapped ? Nodes().FirstNode()->localPosition : _firstPosition;
@@ -199,8 +203,12 @@ void StretchGameplay::Solve() {
     RemoveAllBands();
     Nodes().Initialize(LevelParameters());
     for (const NodesPair& pair : LevelParameters().nodesPairs) {
-        StartNewBand(pair.firstPosition);
-        EndCurrentBand(pair.secondPosition);
+        if (HaveUnusedBands()) {
+            StartNewBand(pair.firstPosition);
+            // Not tested as a move is: the ray would pass through the groove of a band that has only just
+            // gone.
+            PlaceCurrentBand(pair.secondPosition);
+        }
     }
 }
 

@@ -41,6 +41,7 @@ private:
     void OnPressed(Vec3 at);
     void StartNewBand(Vec3 from);
     void EndCurrentBand(Vec3 at);
+    void PlaceCurrentBand(Vec3 at);
     bool IsMoveCorrect(Vec3 secondPosition) const;
     void CheckLevelFinish();
     void Finish(bool isLevelCompleted);
