@@ -81,8 +81,17 @@ TEST_F(Texts, ALabelFollowsTheLanguageAndFallsBackToEnglish) {
 }
 
 TEST_F(Texts, ACodeMeansTheNearestLanguage) {
-    for (const auto& [code, language] : std::map<std::string, std::string>{
-             {"pt_BR", "pt-BR"}, {"pt-PT", "pt"}, {"fr", "fr-FR"}, {"nl", "en"}, {"../ui/kit", "en"}}) {
+    for (const auto& [code, language] : std::map<std::string, std::string>{{"pt_BR", "pt-BR"},
+                                                                           {"pt_PT", "pt"},
+                                                                           {"es", "es"},
+                                                                           {"es_ES", "es"},
+                                                                           {"es_MX", "es-US"},
+                                                                           {"es-419", "es-US"},
+                                                                           {"zh", "zh-CN"},
+                                                                           {"fr_CA", "fr-FR"},
+                                                                           {"fr", "fr-FR"},
+                                                                           {"nl", "en"},
+                                                                           {"../ui/kit", "en"}}) {
         Localization::SetLanguage(code);
         EXPECT_EQ(Localization::Language(), language) << code;
     }

@@ -15,8 +15,16 @@ std::string_view WithoutRegion(std::string_view code) {
     return code.substr(0, code.find('-'));
 }
 
+/// "es-US" is written for all of the Americas, and so for nearly every region but Spain.
+bool IsAmericanSpanish(std::string_view code) {
+    return code.starts_with("es-") && code != "es-ES";
+}
+
 std::optional<std::string_view> Nearest(std::string code) {
     std::ranges::replace(code, '_', '-');
+    if (IsAmericanSpanish(code)) {
+        code = "es-US";
+    }
     auto match = std::ranges::find(Languages, code);
     if (match == Languages.end()) {
         match = std::ranges::find(Languages, WithoutRegion(code), WithoutRegion);
@@ -27,8 +35,8 @@ std::optional<std::string_view> Nearest(std::string code) {
 std::string_view SystemLanguage() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        if (const auto match =
-                Nearest(fmt::format("{}-{}", locale->language, locale->country ? locale->country : ""))) {
+        const std::string language = locale->language;
+        if (const auto match = Nearest(locale->country ? language + "-" + locale->country : language)) {
             return *match;
         }
     }

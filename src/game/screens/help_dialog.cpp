@@ -7,7 +7,7 @@
 namespace UI {
 namespace {
 
-constexpr Vec2 ContentSize{740, 800};
+constexpr Vec2 ContentSize{740, 820};
 constexpr float RaysSize = 440;
 constexpr float PictureSize = 300;
 constexpr Vec2 ButtonSize{620, 150};

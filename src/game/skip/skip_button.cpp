@@ -5,7 +5,7 @@
 namespace UI {
 namespace {
 
-constexpr Vec2 Size{400, 148};
+constexpr Vec2 Size{460, 148};
 constexpr float ActiveXPos = 0;
 constexpr float HiddenEndXPos = 1000;
 constexpr float DisabledAlpha = 0.6f;

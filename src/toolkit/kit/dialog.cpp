@@ -63,7 +63,7 @@ Engine::Button& MakeButtonRow(RectTransform& rect, std::string term, const std::
 
 Engine::Button& MakeLink(RectTransform& rect, std::string term) {
     AddRect(rect, "outline")
-        .Stretch({0, 17, 0, 17})
+        .Stretch({0, 9, 0, 9})
         .Add<Engine::Image>(Palette().cream, Engine::ImageStyle{.radius = Engine::FullyRound,
                                                                 .borderWidth = 5,
                                                                 .borderColor = Palette().sand});

@@ -51,7 +51,7 @@ GameObject& MakeSelection(GameObject& holder) {
 }
 
 GameObject& MakeNewMark(GameObject& holder) {
-    RectTransform& mark = AddSticker(holder, "new", Anchor::TopLeft, {58, -14}, {136, 62}, Palette().sun);
+    RectTransform& mark = AddSticker(holder, "new", Anchor::TopLeft, {66, -14}, {152, 62}, Palette().sun);
     Kit::MakeLabel(AddRect(mark, "text").Stretch({16, 8, 16, 8}), "theme_shop_new",
                    {.size = 34, .color = Palette().ink, .wraps = false});
     mark.Object().SetLocalRotation(Engine::Euler({0, 0, 10}));

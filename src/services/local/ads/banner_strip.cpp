@@ -41,8 +41,8 @@ BannerStrip& MakeBannerStrip(GameObject& parent, Color background) {
     RectTransform& content = AddRect(strip, "banner_ad");
     content.Add<TouchArea>();
 
-    MakeAdTag(AddRect(content, "tag").At(Anchor::Left, {44, 0}, {88, 54}));
-    Kit::MakeLabel(AddRect(content, "headline").Stretch({116, 16, 3 * pictureSize + 40, 16}), "ad_headline",
+    MakeAdTag(AddRect(content, "tag").At(Anchor::Left, {66, 0}, {132, 54}));
+    Kit::MakeLabel(AddRect(content, "headline").Stretch({154, 16, 3 * pictureSize + 40, 16}), "ad_headline",
                    Kit::BodyText(Kit::ReadableOn(background), Anchor::Left));
     std::vector<Ref<Image>> pictures;
     for (const float column : {2.5f, 1.5f, 0.5f}) {

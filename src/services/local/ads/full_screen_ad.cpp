@@ -44,7 +44,7 @@ void MakePoster(GameObject& parent, FullScreenAd::Parts& parts) {
 
 void MakeTopRow(GameObject& parent, FullScreenAd::Parts& parts) {
     constexpr float y = -100;
-    MakeAdTag(AddRect(parent, "tag").At(Anchor::TopLeft, {100, y}, {120, 72}));
+    MakeAdTag(AddRect(parent, "tag").At(Anchor::TopLeft, {120, y}, {160, 68}));
 
     RectTransform& status = AddRect(parent, "status").At(Anchor::Top, {0, y}, {640, 120});
     status.Add<Image>(Palette().ink.WithAlpha(0.6f), ImageStyle{.radius = 40});
