@@ -1,10 +1,9 @@
 #include "engine/scene/transform.hpp"
 
 #include "engine/scene/game_object.hpp"
+#include "engine/tween/punch.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
-
-#include <numbers>
 
 namespace Engine {
 namespace {
@@ -70,12 +69,9 @@ Tween Transform::TweenScale(Vec3 to, float duration) {
 }
 
 Tween Transform::PunchPosition(Vec3 punch, float duration, int vibrato, float elasticity) {
-    const float swings = std::max(2.0f, std::round(float(vibrato) * duration));
-    const auto swing = [=, this, rest = LocalPosition()](float t) {
-        const float wave = std::sin(t * swings * std::numbers::pi_v<float>);
-        SetLocalPosition(rest + punch * (1 - t) * (wave < 0 ? wave * elasticity : wave));
-    };
-    return Tween(*this, duration, swing).With(Ease::Linear);
+    return Punch(*this, duration, vibrato, elasticity, [this, punch, rest = LocalPosition()](float swing) {
+        SetLocalPosition(rest + punch * swing);
+    });
 }
 
 const Transform* Transform::ParentTransform() const {

@@ -1,7 +1,7 @@
 #include "game/offer_wall/offer_wall.hpp"
 
 #include "engine/ui/canvas_group.hpp"
-#include "framework/ui/safe_area_banner_tracker.hpp"
+#include "framework/ui/window_root.hpp"
 #include "game/offer_wall/almedia_offer_button.hpp"
 #include "game/offer_wall/almedia_popup.hpp"
 #include "game/screens/hud.hpp"
@@ -19,8 +19,7 @@ AlmediaOfferButton& MakeButton(GameObject& slot) {
 }
 
 AlmediaPopup& MakePopup() {
-    GameObject& canvas = Kit::MakeCanvas("offer_wall_canvas", Kit::SortOrder::Popups).Object();
-    RectTransform& root = AddRect(ExQiv::UI::Areas::MakeSafeContent(canvas).Object(), "offer_wall_popup");
+    RectTransform& root = ExQiv::UI::MakeWindowRoot("offer_wall_popup", Kit::SortOrder::Popups);
     root.Object().SetActive(false);
     root.Add<Engine::CanvasGroup>();
 

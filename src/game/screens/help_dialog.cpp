@@ -1,6 +1,6 @@
 #include "game/screens/help_dialog.hpp"
 
-#include "framework/ui/safe_area_banner_tracker.hpp"
+#include "framework/ui/window_root.hpp"
 #include "toolkit/animations/ui_loop_animation.hpp"
 #include "toolkit/kit/dialog.hpp"
 
@@ -36,8 +36,7 @@ Kit::TextButton MakeAnswer(GameObject& content, const HelpDialogOptions& options
 } // namespace
 
 HelpDialog MakeHelpDialog(const HelpDialogOptions& options) {
-    GameObject& canvas = Kit::MakeCanvas(options.name + "_canvas", Kit::SortOrder::Popups).Object();
-    GameObject& root = AddRect(ExQiv::UI::Areas::MakeSafeContent(canvas).Object(), options.name);
+    GameObject& root = ExQiv::UI::MakeWindowRoot(options.name, Kit::SortOrder::Popups);
     root.SetActive(false);
     const Kit::PopupFrame frame = Kit::MakeDialog(
         root,

@@ -96,10 +96,8 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
         .hintSlot = AddBottomRect(controls, "hint_slot", 1),
     };
     hud.undo.button.Clicked.Subscribe(hud.controller, &UIController::OnUndoButtonPressed);
-    for (const Kit::IconButton& button : {hud.settings, hud.undo}) {
-        hud.ingameContent.AddThemedIcon(button.icon);
-        hud.ingameContent.AddThemedBackground(button.face);
-    }
+    hud.ingameContent.AddThemedButton(hud.settings);
+    hud.ingameContent.AddThemedButton(hud.undo);
     hud.ingameContent.AddThemedBackground(hud.bandsBackground);
     hud.settings.button.Clicked.Subscribe(hud.controller, &UIController::OnSettingsButtonPressed);
     return hud;

@@ -3,7 +3,7 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/selected_skin_setter.hpp"
 
-#include "engine/ui/graphic.hpp"
+#include "toolkit/kit/buttons.hpp"
 
 namespace UI {
 namespace {
@@ -16,8 +16,9 @@ void IngameContent::Construct(Gameplay::Skins::SelectedSkinSetter& selectedSkinS
     selectedSkinSetter.onSkinChange.Subscribe(*this, &IngameContent::OnSkinChange);
 }
 
-void IngameContent::AddThemedIcon(Engine::Graphic& icon) {
-    _icons.emplace_back(icon);
+void IngameContent::AddThemedButton(const Kit::IconButton& button) {
+    _icons.emplace_back(button.icon);
+    AddThemedBackground(button.face);
 }
 
 void IngameContent::AddThemedBackground(Engine::Graphic& background) {

@@ -6,6 +6,10 @@ namespace Engine {
 class Graphic;
 }
 
+namespace Kit {
+struct IconButton;
+}
+
 namespace Gameplay::Skins {
 class BackgroundSkin;
 class SelectedSkinSetter;
@@ -21,8 +25,8 @@ public:
     /// The themes are made after the HUD.
     void Construct(Gameplay::Skins::SelectedSkinSetter& selectedSkinSetter);
 
-    // These take the theme's colour for buttons' glyphs, or for cards, whenever the theme changes.
-    void AddThemedIcon(Engine::Graphic& icon);
+    // These take the theme's colours whenever the theme changes.
+    void AddThemedButton(const Kit::IconButton& button);
     void AddThemedBackground(Engine::Graphic& background);
 
 private:

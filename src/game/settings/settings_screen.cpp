@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/consents/user_consents.hpp"
-#include "framework/ui/safe_area_banner_tracker.hpp"
+#include "framework/ui/window_root.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "services/browser/browser.hpp"
@@ -116,8 +116,7 @@ void SettingsScreen::SetLocked(bool isLocked) {
 
 SettingsScreen& MakeSettingsScreen(SettingsScreen::SoundController& soundController,
                                    SettingsScreen::VibrationController& vibrationController) {
-    GameObject& canvas = Kit::MakeCanvas("settings_canvas", Kit::SortOrder::Popups).Object();
-    GameObject& root = AddRect(ExQiv::UI::Areas::MakeSafeContent(canvas).Object(), "settings_screen");
+    GameObject& root = ExQiv::UI::MakeWindowRoot("settings_screen", Kit::SortOrder::Popups);
     root.SetActive(false);
     root.Add<Engine::CanvasGroup>();
     const Kit::PopupFrame frame = Kit::MakeDialog(

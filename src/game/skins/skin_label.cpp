@@ -2,39 +2,14 @@
 
 #include "game/skins/background_skin.hpp"
 
-#include "toolkit/animations/loop_rotation_animation.hpp"
-#include "toolkit/kit/widgets.hpp"
+#include "engine/text/text.hpp"
 
 namespace Gameplay::Skins {
-
-using Engine::Image;
 
 void SkinLabel::Show(const BackgroundSkin& skin) const {
     icon->SetSprite(skin.UIParameters().icon);
     name->SetTerm(skin.MainParameters().nameLocalizationKey);
     name->Label().SetColor(skin.UIParameters().textColor);
-}
-
-SkinLabel MakeSkinShowcase(GameObject& parent) {
-    RectTransform& print = AddRect(parent, "print").At(Anchor::Top, {0, -240}, {440, 452});
-    Kit::MakeCard(print, Engine::Colors::White).Style().radius = 86;
-    print.Object().SetLocalRotation(Engine::Euler({0, 0, 3}));
-    print.Add<LumoGames::UI::LoopRotationAnimation>(
-        LumoGames::UI::RotationSettings{.to = {0, 0, -3}, .ease = Ease::InOutSine, .duration = 1.6f});
-    // Only a rounded image keeps smooth edges when it is tilted.
-    const Engine::ImageStyle smoothEdge{.radius = 68};
-    return {AddRect(Kit::AddFace(print), "icon")
-                .Stretch(Margins::All(18))
-                .Add<Image>(Engine::Sprite(), Engine::Colors::White, smoothEdge),
-            Kit::MakeLabel(AddRect(parent, "name").AcrossTop(ShowcaseHeight - 96, 96), "", Kit::TitleText())};
-}
-
-Image& MakeSunburst(GameObject& parent) {
-    auto& rays = AddRect(parent, "sunburst")
-                     .At(Anchor::Center, {0, 0}, Vec2(1900))
-                     .Add<Image>(Color::Hex(0xFFF0B8, 0.6f));
-    rays.CustomMaterial() = Engine::Material("sunburst", Engine::TransparentState);
-    return rays;
 }
 
 } // namespace Gameplay::Skins

@@ -27,8 +27,14 @@ RectTransform& AddRowEnd(RectTransform& row, std::string name, Vec2 size) {
 
 } // namespace
 
+Engine::Image& MakeScreenDimmer(GameObject& parent) {
+    Engine::Image& dimmer = MakeDimmer(parent);
+    dimmer.Rect().Stretch(Margins::All(-Engine::ReferenceScreen.y));
+    return dimmer;
+}
+
 PopupFrame MakeDialog(GameObject& root, const PopupOptions& options) {
-    MakeDimmer(root).Rect().Stretch(Margins::All(-Engine::ReferenceScreen.y));
+    MakeScreenDimmer(root);
     const PopupFrame frame = MakePopupFrame(root, options);
     frame.frame.Add<PopInAnimation>(0.8f);
     return frame;

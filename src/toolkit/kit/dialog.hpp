@@ -4,7 +4,10 @@
 
 namespace Kit {
 
-/// A dimmer over the whole screen, wherever `root` lies in it, and a frame that pops in whenever it is shown.
+/// A dimmer that reaches past the safe area to the screen's edges, wherever `parent` lies.
+Engine::Image& MakeScreenDimmer(GameObject& parent);
+
+/// A dimmed screen, and a frame that pops in whenever it is shown.
 PopupFrame MakeDialog(GameObject& root, const PopupOptions& options);
 
 /// The dialog's one answer, named "accept", at the bottom of its content.

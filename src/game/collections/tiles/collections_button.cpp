@@ -12,8 +12,7 @@ CollectionsButton::CollectionsButton(Engine::Button& button, RedDotView& redDot)
 CollectionsButton& MakeCollectionsButton(const UI::Hud& hud) {
     RectTransform& rect = AddRect(hud.collectionsSlot, "collections");
     const Kit::IconButton look = Kit::MakeIconButton(rect, "collections");
-    hud.ingameContent.AddThemedIcon(look.icon);
-    hud.ingameContent.AddThemedBackground(look.face);
+    hud.ingameContent.AddThemedButton(look);
     return rect.Add<CollectionsButton>(look.button, MakeRedDot(rect));
 }
 

@@ -3,6 +3,8 @@
 #include "game/collections/animations/canvas_animations.hpp"
 #include "game/collections/animations/fade_animation.hpp"
 
+#include "toolkit/kit/dialog.hpp"
+
 namespace CardsCollections::Views {
 namespace {
 
@@ -28,9 +30,7 @@ WindowShell MakeWindowShell(GameObject& parent, std::string name, Transition ope
     GameObject& root = AddRect(parent, std::move(name));
     auto& canvas = root.Add<Engine::Canvas>();
     auto& group = root.Add<Engine::CanvasGroup>();
-    Engine::Image& dimmer = Kit::MakeDimmer(root);
-    // It reaches past the safe area, to the screen's edges.
-    dimmer.Rect().Stretch(Margins::All(-Engine::ReferenceScreen.y));
+    Engine::Image& dimmer = Kit::MakeScreenDimmer(root);
 
     WindowShell shell{.canvas = canvas, .dimmer = dimmer, .content = AddRect(root, "content").Object()};
     if (opening == Transition::Fade) {

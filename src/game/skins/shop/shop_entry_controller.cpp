@@ -12,7 +12,7 @@
 
 #include "toolkit/kit/widgets.hpp"
 
-#include <numbers>
+#include "engine/tween/punch.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using Gameplay::Skins::BackgroundSkin;
 using Gameplay::Skins::SkinType;
 
 constexpr float PunchTime = 0.35f;
-constexpr float PunchSwings = 4;
+constexpr int PunchVibrato = 10;
 constexpr float ShakeDistance = 30;
 constexpr float PulseGrowth = 0.1f;
 /// A little colour is left, to tempt.
@@ -160,7 +160,5 @@ void ShopEntryController::Pulse() {
 
 void ShopEntryController::Punch(std::function<void(float)> apply) {
     CompleteTweens(*_tile.holder);
-    Engine::Tween(*_tile.holder, PunchTime, [apply = std::move(apply)](float t) {
-        apply((1 - t) * std::sin(t * PunchSwings * std::numbers::pi_v<float>));
-    }).With(Ease::Linear);
+    Engine::Punch(*_tile.holder, PunchTime, PunchVibrato, 1, std::move(apply));
 }

@@ -44,7 +44,6 @@ private:
     void SelectSkin();
     void Shake();
     void Pulse();
-    /// Swings from 0 towards 1 and back, ever less far.
     void Punch(std::function<void(float)> apply);
 
     Ref<Gameplay::Skins::BackgroundSkinsManager> _skins;

@@ -46,8 +46,7 @@ void SkinsShopButton::RefreshNotification() {
 SkinsShopButton& MakeSkinsShopButton(const UI::Hud& hud, Gameplay::Skins::BackgroundSkinsManager& skins) {
     RectTransform& rect = AddRect(hud.shopSlot, "shop");
     const Kit::IconButton look = Kit::MakeIconButton(rect, "shop");
-    hud.ingameContent.AddThemedIcon(look.icon);
-    hud.ingameContent.AddThemedBackground(look.face);
+    hud.ingameContent.AddThemedButton(look);
     auto& button = rect.Add<SkinsShopButton>(SkinsShopButton::Parts{
         hud.panelManager, skins, look.button, rect.Add<Engine::CanvasGroup>(), Kit::MakeDot(rect)});
     look.button.Clicked.Subscribe(button, &SkinsShopButton::OnClick);

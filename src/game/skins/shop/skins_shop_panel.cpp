@@ -3,7 +3,10 @@
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/shop/shop_entry_controller.hpp"
 #include "game/skins/shop/shop_layout_controller.hpp"
-#include "game/skins/skin_window.hpp"
+
+#include "framework/ui/window_root.hpp"
+
+#include "toolkit/kit/dialog.hpp"
 
 namespace {
 
@@ -53,15 +56,16 @@ SkinsShopPanel& MakeSkinsShopPanel(Engine::PanelManager& manager, BackgroundSkin
     const std::vector<BackgroundSkin>& themes = skins.BackgroundSkins();
     const std::vector<Vec2> positions = TilePositions(static_cast<int>(themes.size()));
     const Vec2 size(3 * Step.x - Gap.x, ShopTile::Size.y / 2 - positions.back().y + CaptionHeight + 10);
-    const SkinWindow window = MakeSkinWindow("theme_shop", Kit::SortOrder::Windows,
+    RectTransform& root = ExQiv::UI::MakeWindowRoot("theme_shop", Kit::SortOrder::Windows);
+    const Kit::PopupFrame popup = Kit::MakeDialog(root,
                                              {.titleTerm = "theme_shop_title", .contentSize = size});
-    auto& panel = window.root.Add<SkinsShopPanel>(manager);
-    window.popup.close->Clicked.Subscribe(panel, &SkinsShopPanel::Close);
+    auto& panel = root.Add<SkinsShopPanel>(manager);
+    popup.close->Clicked.Subscribe(panel, &SkinsShopPanel::Close);
 
-    auto& layout = window.popup.content.Add<ShopLayoutController>(window.root);
+    auto& layout = popup.content.Add<ShopLayoutController>(root);
     for (std::size_t i = 0; i < themes.size(); ++i) {
         AddEntry(layout, positions[i], themes[i], skins);
     }
-    AddCaption(window.popup.content, panel, skins);
+    AddCaption(popup.content, panel, skins);
     return panel;
 }

@@ -6,13 +6,15 @@
 #include "game/skins/in_game_background_skins.hpp"
 #include "game/skins/progress/no_progress_panel.hpp"
 #include "game/skins/progress/skin_main_progress_panel.hpp"
-#include "game/skins/skin_window.hpp"
+#include "game/skins/trial/skin_showcase.hpp"
 
 #include "framework/advertisement/rewarded.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/delayed_action.hpp"
+#include "framework/ui/window_root.hpp"
 
 #include "toolkit/animations/ui_loop_animation.hpp"
+#include "toolkit/kit/dialog.hpp"
 
 #include "engine/ui/panel_manager.hpp"
 
@@ -100,18 +102,18 @@ void SkinOfferPanel::HandleClosing() {
 }
 
 SkinOfferPanel& MakeSkinOfferPanel(Engine::PanelManager& manager, Skins::BackgroundSkinsManager& skins) {
-    const Skins::SkinWindow window = Skins::MakeSkinWindow(
-        "theme_offer", Kit::SortOrder::Popups,
+    RectTransform& root = ExQiv::UI::MakeWindowRoot("theme_offer", Kit::SortOrder::Popups);
+    const Kit::PopupFrame popup = Kit::MakeDialog(root,
         {.titleTerm = "theme_offer_title", .contentSize = {760, 1090}, .hasCloseButton = false});
-    Skins::MakeSunburst(window.root).Object().SetSiblingIndex(window.popup.frame.Object().SiblingIndex());
+    Skins::MakeSunburst(root).Object().SetSiblingIndex(popup.frame.Object().SiblingIndex());
 
-    RectTransform& content = window.popup.content;
+    RectTransform& content = popup.content;
     const Skins::SkinLabel label = Skins::MakeSkinShowcase(content);
     Kit::MakeLabel(AddRect(content, "text").AcrossTop(Skins::ShowcaseHeight + 10, 124), "theme_offer_text");
     RectTransform& accept = AddRect(content, "accept").At(Anchor::Bottom, {0, 240}, Kit::Sizes().textButton);
     RectTransform& decline = AddRect(content, "close").At(Anchor::Bottom, {0, 66}, {440, 132});
 
-    auto& panel = window.root.Add<SkinOfferPanel>(manager, skins, label, window.root);
+    auto& panel = root.Add<SkinOfferPanel>(manager, skins, label, root);
     Kit::MakeTextButton(accept, "theme_offer_accept", Kit::Palette().sky, "video")
         .button.Clicked.Subscribe(panel, &SkinOfferPanel::OnAcceptButton);
     accept.Add<LumoGames::UI::UiLoopAnimation>(LumoGames::UI::LoopSettings{.scaleMultiplier = 1.04f});

@@ -2,6 +2,7 @@
 
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
+#include "game/skins/trial/skin_showcase.hpp"
 
 #include "framework/core/delayed_action.hpp"
 #include "framework/logging/log.hpp"
