@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-Tween Punch(const Owner& owner, float duration, int vibrato, float elasticity, std::function<void(float)> apply) {
+Tween Punch(const Owner& owner, float duration, int vibrato, float elasticity,
+            std::function<void(float)> apply) {
     const float swings = std::max(2.0f, std::round(float(vibrato) * duration));
     const auto swing = [swings, elasticity, apply = std::move(apply)](float t) {
         const float wave = std::sin(t * swings * std::numbers::pi_v<float>);

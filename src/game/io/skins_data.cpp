@@ -1,10 +1,9 @@
 #include "game/io/skins_data.hpp"
 
 #include "framework/io/data_block_names.hpp"
+#include "framework/io/describe_leniently.hpp"
 #include "framework/io/saves.hpp"
-#include "framework/logging/log.hpp"
 
-#include "engine/core/fatal_error.hpp"
 #include "engine/storage/preferences.hpp"
 
 #include <fmt/format.h>
@@ -37,16 +36,6 @@ SkinInfo DefaultInfo(BackgroundSkinName name) {
         return Preferences::GetInt(fmt::format("EnvironSkin {} {}", ToString(name), suffix), fallback) == 1;
     };
     return {name, flag("purchased", 0), flag("locked", 1), flag("neverSelected", 1)};
-}
-
-/// One bad value keeps its default. Dropping the block for it would cost the player every theme.
-template <class T>
-void DescribeLeniently(JsonFields& field, std::string_view name, T& member) {
-    try {
-        field(name, member);
-    } catch (const Engine::FatalError& error) {
-        Log::Error("SkinsData", error.what());
-    }
 }
 
 } // namespace

@@ -104,6 +104,14 @@ TEST_F(CollectionsModelTest, ADamagedBlockStillGivesCards) {
     }
 }
 
+TEST_F(CollectionsModelTest, ABadFlagOrLevelCostsNoCard) {
+    Start(R"({"collections_data": {"unlocked": "yes", "is_first_collection_done": [],
+        "last_card_unlock_level": 1e30,
+        "collections_list": [{"collection_id": "a", "achieved_cards_list": [{"card_id": "fox"}]}]}})");
+    EXPECT_EQ(model->GetOpenedCardsCount(), 1);
+    EXPECT_TRUE(WasLogged("last_card_unlock_level"));
+}
+
 TEST_F(CollectionsModelTest, RefusesAnAssetWithABadID) {
     for (const auto& [field, id] : std::map<std::string, std::string>{{"/cards/1/id", "fish"},
                                                                       {"/cards/2/id", ""},

@@ -2,12 +2,14 @@
 
 #include "game/collections/models/collections_model.hpp"
 
+#include "framework/io/describe_leniently.hpp"
+
 namespace CardsCollections::Data {
 
 void CollectionsData::Describe(JsonFields& field) {
-    field("unlocked", isUnlocked);
-    field("is_first_collection_done", isFirstCollectionDone);
-    field("last_card_unlock_level", lastCardUnlockLevel);
+    DescribeLeniently(field, "unlocked", isUnlocked);
+    DescribeLeniently(field, "is_first_collection_done", isFirstCollectionDone);
+    DescribeLeniently(field, "last_card_unlock_level", lastCardUnlockLevel);
     field("collections_list", collections);
 }
 

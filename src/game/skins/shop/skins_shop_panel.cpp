@@ -57,8 +57,8 @@ SkinsShopPanel& MakeSkinsShopPanel(Engine::PanelManager& manager, BackgroundSkin
     const std::vector<Vec2> positions = TilePositions(static_cast<int>(themes.size()));
     const Vec2 size(3 * Step.x - Gap.x, ShopTile::Size.y / 2 - positions.back().y + CaptionHeight + 10);
     RectTransform& root = ExQiv::UI::MakeWindowRoot("theme_shop", Kit::SortOrder::Windows);
-    const Kit::PopupFrame popup = Kit::MakeDialog(root,
-                                             {.titleTerm = "theme_shop_title", .contentSize = size});
+    const Kit::PopupFrame popup =
+        Kit::MakeDialog(root, {.titleTerm = "theme_shop_title", .contentSize = size});
     auto& panel = root.Add<SkinsShopPanel>(manager);
     popup.close->Clicked.Subscribe(panel, &SkinsShopPanel::Close);
 

@@ -103,8 +103,8 @@ void SkinOfferPanel::HandleClosing() {
 
 SkinOfferPanel& MakeSkinOfferPanel(Engine::PanelManager& manager, Skins::BackgroundSkinsManager& skins) {
     RectTransform& root = ExQiv::UI::MakeWindowRoot("theme_offer", Kit::SortOrder::Popups);
-    const Kit::PopupFrame popup = Kit::MakeDialog(root,
-        {.titleTerm = "theme_offer_title", .contentSize = {760, 1090}, .hasCloseButton = false});
+    const Kit::PopupFrame popup = Kit::MakeDialog(
+        root, {.titleTerm = "theme_offer_title", .contentSize = {760, 1090}, .hasCloseButton = false});
     Skins::MakeSunburst(root).Object().SetSiblingIndex(popup.frame.Object().SiblingIndex());
 
     RectTransform& content = popup.content;
