@@ -31,6 +31,11 @@ std::int64_t CapturedLogBytes() {
 
 class LapsSoakPlaytest : public SoakPlaytest {
 protected:
+    /// Only the host without a window keeps these.
+    std::int64_t NotedSoundsBytes() {
+        return Game().session.Host().sounds.capacity() * sizeof(Engine::NullHost::PlayedSound);
+    }
+
     /// What the game holds after each lap of the level order, as a list for each measure.
     std::map<std::string, std::vector<std::int64_t>> PlayLaps(int laps, int levelsInALap) {
         std::map<std::string, std::vector<std::int64_t>> held;
@@ -40,7 +45,7 @@ protected:
                 held[measure].push_back(stats[measure]);
             }
             ForgetLog();
-            held["kilobytes"].push_back((AllocatedBytes() - CapturedLogBytes()) / 1024);
+            held["kilobytes"].push_back((AllocatedBytes() - CapturedLogBytes() - NotedSoundsBytes()) / 1024);
         }
         return held;
     }

@@ -1,24 +1,56 @@
 #include "playtests/soak/soak_playtest.hpp"
 
+#include "playtest/moves.hpp"
+
+#include "game/bands/band_controller.hpp"
+#include "game/flow/gameplay_controller.hpp"
+
 #include <random>
 
 namespace {
 
+/// While a tutorial or a hint leads the way, only the right band can be cut.
+bool CanBeLost() {
+    return Gameplay::GameplayController::Instance().GetGameMode() != Gameplay::GameMode::Cut ||
+           std::ranges::all_of(
+               Gameplay::BandController::Instance().PreviousBands(),
+               [](const Ref<Band>& band) { return Playtest::Moves::SwipeAcross(*band).has_value(); });
+}
+
 class MonkeySoakPlaytest : public SoakPlaytest {
 protected:
-    void ChooseDeviceAndServices(int seed) {
-        std::mt19937 random(seed);
-        const auto oneOf = [&](const Json& values) { return values[random() % values.size()]; };
-        services = {
-            {"ads", oneOf({"fill", "fill", "fill", "no_fill", "display_error", "sdk_error"})},
-            {"inference", oneOf({"show", "show", "skip", "default", "error"})},
-            {"media_source", oneOf({"organic", "campaign", nullptr})},
-            {"safe_area", oneOf({{0, 0, 0, 0}, {10, 30, 10, 60}})},
-        };
-        const Json size = oneOf({{540, 960}, {450, 1000}, {768, 1024}, {1280, 720}});
-        options.size = {size[0].get<int>(), size[1].get<int>()};
-        options.seed = seed;
+    Json OneOf(const Json& values) { return values[random() % values.size()]; }
+
+    Engine::IVec2 AnyScreenSize() {
+        const Json size = OneOf({{540, 960}, {450, 1000}, {768, 1024}, {1280, 720}});
+        return {size[0].get<int>(), size[1].get<int>()};
     }
+
+    Json AnyServices() {
+        return {
+            {"ads", OneOf({"fill", "fill", "fill", "no_fill", "display_error", "sdk_error"})},
+            {"inference", OneOf({"show", "show", "skip", "default", "error"})},
+            {"media_source", OneOf({"organic", "campaign", nullptr})},
+            {"safe_area", OneOf({{0, 0, 0, 0}, {10, 16, 10, 40}})},
+        };
+    }
+
+    /// Left alone, the monkey ends few levels; yet most of what can go wrong follows a level's end.
+    void LetLoose(int seconds) {
+        constexpr int Stretch = 15;
+        for (int played = 0; played < seconds; played += Stretch) {
+            const Json prelude = OneOf({"nothing", "resize", "solve", "solve", "spoil"});
+            if (prelude == "resize") {
+                Game().session.Host().SetScreenSize(AnyScreenSize());
+            } else if (prelude != "nothing") {
+                Run("settle");
+                Run(prelude == "spoil" && CanBeLost() ? "spoil" : "solve");
+            }
+            Run(fmt::format("monkey {} {}", random(), Stretch));
+        }
+    }
+
+    std::mt19937 random;
 };
 
 TEST_P(MonkeySoakPlaytest, LeavesAGameThatCanStillBeWon) {
@@ -30,12 +62,14 @@ TEST_P(MonkeySoakPlaytest, LeavesAGameThatCanStillBeWon) {
         const bool isAsShipped = seed % 3 == 2;
         StartOverWith(isFresh ? Files() : advanced);
         remote = isAsShipped ? Json() : everythingOn;
-        ChooseDeviceAndServices(seed);
-        SCOPED_TRACE(fmt::format("seed {}, fresh {}, as shipped {}, {}x{}, {}", seed, isFresh, isAsShipped,
-                                 options.size.x, options.size.y, services.dump()));
+        random.seed(options.seed = seed);
+        options.size = AnyScreenSize();
+        services = AnyServices();
+        SCOPED_TRACE(
+            fmt::format("seed {}, fresh {}, as shipped {}, {}", seed, isFresh, isAsShipped, services.dump()));
 
         EXPECT_NO_THROW({
-            Run(fmt::format("monkey {} {}", seed, ByForm(120, 600)));
+            LetLoose(ByForm(120, 600));
             ExpectToAdvance();
             Close();
         });
