@@ -50,7 +50,9 @@ TEST_F(BakingTest, ChecksNameWhatIsWrong) {
     const std::vector<std::pair<Level::Parameters, std::string>> cases{
         {RoundLevel(GameMode::Stretch, {{5, -2, 5, 2}}), "band 1 misses the sponge"},
         {RoundLevel(GameMode::Stretch, {{-6.2f, 0, 5.5f, 0}}), "outside the play area"},
-        {RoundLevel(GameMode::Stretch, {{-4, 0, 5.5f, 0}}), "-0.5 outside the sponge"},
+        {RoundLevel(GameMode::Stretch, {{-4, 0, 5.5f, 0}}), "lies on the sponge"},
+        {RoundLevel(GameMode::Stretch, {{-4.7f, 0, 5.5f, 0}}), "0.2 outside the sponge"},
+        {RoundLevel(GameMode::Stretch, {{0, 0, 0, 0}}), "has no length"},
         {RoundLevel(GameMode::Stretch, {upright, {4.4f, -3.3f, 4.4f, 3.3f}}), "band 2 leaves a notch only"},
         {RoundLevel(GameMode::Stretch, {upright, beside}), "band 1 can be taken for band 2"},
         {RoundLevel(GameMode::Cut, {upright, beside}), "band 2 is too short or too crowded"},

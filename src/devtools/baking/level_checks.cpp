@@ -61,6 +61,10 @@ private:
     }
 
     void CheckBand(const NodesPair& pair) {
+        if (pair.firstPosition == pair.secondPosition) {
+            Warn("band {} has no length: drag its two nodes apart", pair.index + 1);
+            return;
+        }
         if (!BandLine(pair).ChordOf(_geometry.Plain())) {
             Warn("band {} misses the sponge", pair.index + 1);
             return;
@@ -81,6 +85,8 @@ private:
         if (!LevelGeometry::IsInPlayArea(point)) {
             Warn("band {}: the node at ({}, {}) lies outside the play area", node.index + 1, point.x,
                  point.y);
+        } else if (clearance < 0) {
+            Warn("band {}: the node at ({}, {}) lies on the sponge", node.index + 1, point.x, point.y);
         } else if (clearance < LeastNodeClearance || clearance > MostNodeClearance) {
             Warn("band {}: the node at ({}, {}) lies {:.1f} outside the sponge, not about 1", node.index + 1,
                  point.x, point.y, clearance);
