@@ -9,6 +9,7 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/node_controller.hpp"
+#include "game/screens/lose_it_ui_behaviour.hpp"
 
 #include "services/local/ads/full_screen_ad.hpp"
 
@@ -82,6 +83,10 @@ std::optional<Engine::Widget> WayThroughDialog() {
     }
     if (const auto close = Finger::FindWidget("close")) {
         return close;
+    }
+    // The way to decline is about to appear.
+    if (Engine::Scene::Current().Find<LoseItUIBehaviour>()) {
+        return {};
     }
     // Only the guided first hint leaves this button uncovered.
     if (const auto hint = Finger::FindWidget("hint")) {

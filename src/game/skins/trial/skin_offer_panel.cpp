@@ -1,5 +1,6 @@
 #include "game/skins/trial/skin_offer_panel.hpp"
 
+#include "game/screens/lose_it_ui_behaviour.hpp"
 #include "game/analysis/game_analytics.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
@@ -119,6 +120,7 @@ SkinOfferPanel& MakeSkinOfferPanel(Engine::PanelManager& manager, Skins::Backgro
     accept.Add<LumoGames::UI::UiLoopAnimation>(LumoGames::UI::LoopSettings{.scaleMultiplier = 1.04f});
     Kit::MakeTextButton(decline, "theme_offer_decline", Kit::Palette().sand)
         .button.Clicked.Subscribe(panel, &SkinOfferPanel::OnDeclineButton);
+    decline.Add<LoseItUIBehaviour>(decline.Add<Engine::CanvasGroup>());
     return panel;
 }
 
