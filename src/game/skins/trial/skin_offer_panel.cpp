@@ -1,8 +1,8 @@
 #include "game/skins/trial/skin_offer_panel.hpp"
 
-#include "game/screens/lose_it_ui_behaviour.hpp"
 #include "game/analysis/game_analytics.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "game/screens/lose_it_ui_behaviour.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/in_game_background_skins.hpp"
 #include "game/skins/progress/no_progress_panel.hpp"
