@@ -29,7 +29,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 
 CommandLine::~CommandLine() = default;
 
-void CommandLine::AddGameOptions(Options& options) {
+void CommandLine::AddWindowOptions(Options& options) {
     _parser
         ->add_option("--data-dir", options.app.dataFolder, "Where progress is kept (default: the user's own)")
         ->type_name("DIR");
@@ -38,13 +38,17 @@ void CommandLine::AddGameOptions(Options& options) {
             "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
             fmt::format("The screen in pixels (default: {}x{})", options.size.x, options.size.y))
         ->type_name("WxH");
+    _parser->add_option("--assets", options.app.assetsFolder, "Another tree of assets than the shipped one")
+        ->check(CLI::ExistingDirectory.description(""))
+        ->type_name("DIR");
+}
+
+void CommandLine::AddGameOptions(Options& options) {
+    AddWindowOptions(options);
     _parser->add_option("--language", options.app.language, "Such as de or pt-BR (default: the system's)")
         ->type_name("CODE");
     _parser->add_flag("--debug", options.app.isDebugBuild,
                       "Count as a debug build; F1 opens the debug panel");
-    _parser->add_option("--assets", options.app.assetsFolder, "Another tree of assets than the shipped one")
-        ->check(CLI::ExistingDirectory.description(""))
-        ->type_name("DIR");
 }
 
 void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) {

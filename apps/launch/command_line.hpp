@@ -29,7 +29,9 @@ public:
     CommandLine(const std::string& program, const std::string& description);
     ~CommandLine();
 
-    /// `--data-dir`, `--size`, `--language`, `--debug` and `--assets`.
+    /// `--data-dir`, `--size` and `--assets`.
+    void AddWindowOptions(Options& options);
+    /// Those, `--language` and `--debug`.
     void AddGameOptions(Options& options);
 
     /// A name without dashes is a positional argument.

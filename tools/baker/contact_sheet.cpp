@@ -1,8 +1,8 @@
 #include "baker/contact_sheet.hpp"
 
 #include "devtools/baking/level_geometry.hpp"
+#include "devtools/screenshots/portrait_camera.hpp"
 #include "engine/host/offscreen_renderer.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "game/sponge/bulge_aiming.hpp"
@@ -18,30 +18,14 @@ using Gameplay::Sponge;
 enum class View { Start, Solved, Stamped };
 constexpr std::array Views{View::Start, View::Solved, View::Stamped};
 
-constexpr float VisibleUnits = 12.6f;
 constexpr Color TableColor = Color::Hex(0xF3E3C8);
 constexpr float LineWidth = 0.12f;
 constexpr float DashLength = 0.3f;
 constexpr float NodeSize = 0.32f;
 
-Engine::Camera& AddCamera(GameObject& stage, Vec3 position) {
-    const Vec3 toSponge = Vec3(0, Sponge::RestHeight, 0) - position;
-    GameObject& object = stage.AddChild("camera");
-    object.SetPosition(position);
-    object.SetRotation(Engine::LookRotation(toSponge));
-    return object.Add<Engine::Camera>(Engine::CameraSettings{
-        .fieldOfView = 2 * glm::degrees(std::atan(VisibleUnits / 2 / glm::length(toSponge))),
-        .backgroundColor = TableColor,
-    });
-}
-
 void Squeeze(Sponge& sponge, float squeezeFactor, std::span<const NodesPair> pairs) {
-    namespace Aiming = Gameplay::BulgeAiming;
     for (const NodesPair& pair : pairs) {
-        auto& bulge = sponge.Object().Add<Engine::Bulge>();
-        const float width = Aiming::MeasureWidth(pair.firstPosition, pair.secondPosition, Sponge::RestHeight);
-        Aiming::Aim(bulge, pair.firstPosition, pair.secondPosition, width);
-        bulge.SetAmount(Aiming::FullAmount(squeezeFactor, width));
+        Gameplay::BulgeAiming::AddFullBulge(sponge.Object(), pair.firstPosition, pair.secondPosition, squeezeFactor);
     }
     sponge.UpdateMesh();
 }
@@ -92,7 +76,7 @@ Engine::Bitmap DrawView(Engine::OffscreenRenderer& renderer, const Level::Parame
     }
 
     const Engine::Bitmap picture =
-        renderer.Capture(AddCamera(stage, shape.gameplayCameraStartPosition), Engine::IVec2(pixels));
+        renderer.Capture(Utilities::MakePortraitCamera(stage, shape.gameplayCameraStartPosition), Engine::IVec2(pixels));
     stage.Destroy();
     return picture;
 }

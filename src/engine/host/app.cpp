@@ -83,6 +83,14 @@ void App::SetPaused(bool isPaused) {
     }
 }
 
+void App::RequestQuit() {
+    bool mayQuit = true;
+    QuitRequested.Raise(&mayQuit);
+    if (mayQuit) {
+        Quit();
+    }
+}
+
 void App::Quit() {
     if (!std::exchange(_hasQuit, true)) {
         SetPaused(true);

@@ -48,6 +48,10 @@ public:
     bool IsPaused() const { return _isPaused; }
     void SetPaused(bool isPaused);
 
+    /// The user closes the window: quits, unless a handler of `QuitRequested` clears its flag.
+    void RequestQuit();
+    Event<bool*> QuitRequested;
+
     /// A pause and then a quit, as on a phone.
     void Quit();
     bool HasQuit() const { return _hasQuit; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 
+#include <filesystem>
 #include <string>
 
 namespace Engine {
@@ -35,6 +36,8 @@ public:
 
     /// Hands a web or mail address to the system, and tells whether that took it.
     virtual bool OpenUrl(const std::string& url) = 0;
+    /// Shows a folder in the system's file manager, if there is one.
+    virtual void OpenFolder(const std::filesystem::path& folder) = 0;
 
     virtual void SetScreenSleepAllowed(bool allowed) = 0;
     /// With it, a finger that is still down takes over as the pointer when the first one lifts.

@@ -37,6 +37,7 @@ public:
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
     bool OpenUrl(const std::string&) override { return false; }
+    void OpenFolder(const std::filesystem::path& folder) override { openedFolders.push_back(folder); }
     void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
     void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
 

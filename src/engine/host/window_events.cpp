@@ -48,7 +48,7 @@ void WindowEvents::Wait() {
 void WindowEvents::Handle(const SDL_Event& event, App& app) {
     PassToTools(event);
     if (event.type == SDL_QUIT) {
-        app.Quit();
+        app.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindow(event.window, app);
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
@@ -78,7 +78,7 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& event, App& app) {
     case SDL_WINDOWEVENT_SHOWN:
         return app.SetPaused(false);
     case SDL_WINDOWEVENT_CLOSE:
-        return app.Quit();
+        return app.RequestQuit();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/app.hpp"
+#include "engine/host/download.hpp"
 #include "engine/host/game_controller.hpp"
 #include "engine/host/window_events.hpp"
 #include "engine/render/gl/frame_renderer.hpp"
@@ -171,6 +172,12 @@ bool WindowHost::OpenUrl(const std::string& url) {
         return false;
     }
     return true;
+}
+
+void WindowHost::OpenFolder(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder) || SDL_OpenURL(FileUrl(folder).c_str()) != 0) {
+        Debug::LogWarning("A folder can't be opened: " + folder.string());
+    }
 }
 
 void WindowHost::SetScreenSleepAllowed(bool allowed) {

@@ -9,6 +9,8 @@ namespace ExQiv::Rating::ScriptableObjects::Parameterization {
 class RateUsCalculatableConfig final
     : public ExQiv::Parameterization::ScriptableObjects::Initialization::CalculatableConfigsScriptableObject {
 public:
+    static constexpr const char* Asset = "configs/rate_us.json";
+
     explicit RateUsCalculatableConfig(const Engine::JsonReader& json);
 
     Services::TextParameters GetConfigs() const override;

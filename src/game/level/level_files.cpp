@@ -22,10 +22,7 @@ constexpr const char* StampFile = "stamp.svg";
 constexpr const char* TargetFile = "target.svg";
 
 std::string AssetOf(const std::string& folder, const char* file) {
-    if (!IsFolderName(folder)) {
-        throw Engine::FatalError("\"" + folder + "\" is no level name: use letters, digits, '_' and '-'");
-    }
-    return fmt::format("{}/{}/{}", Root, folder, file);
+    return fmt::format("{}/{}", PathOf(folder), file);
 }
 
 std::string IfPresent(const std::string& asset) {
@@ -81,6 +78,17 @@ std::vector<std::string> Folders() {
 bool IsFolderName(std::string_view name) {
     return !name.empty() &&
            std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+std::string PathOf(const std::string& folder) {
+    if (!IsFolderName(folder)) {
+        throw Engine::FatalError("\"" + folder + "\" is no level name: use letters, digits, '_' and '-'");
+    }
+    return fmt::format("{}/{}", Root, folder);
+}
+
+std::string StampOf(const std::string& folder) {
+    return AssetOf(folder, StampFile);
 }
 
 Level::Parameters Load(const std::string& folder) {

@@ -20,6 +20,10 @@ std::vector<std::string> Folders();
 /// Letters, digits, '_' and '-' only, so that a name can't lead out of the levels folder.
 bool IsFolderName(std::string_view name);
 
+/// The asset path of a level's folder, and of the stamp in it, whether or not they exist.
+std::string PathOf(const std::string& folder);
+std::string StampOf(const std::string& folder);
+
 /// A picture that the folder lacks comes back as an empty path.
 Level::Parameters Load(const std::string& folder);
 

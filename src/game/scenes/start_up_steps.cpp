@@ -43,7 +43,7 @@ std::vector<ConfigsGroup> RemoteDefaults() {
     groups.push_back(ExQiv::Advertisement::LoadAdsConfigsGroup());
     groups.push_back({.name = "rating",
                       .calculatableConfigs = {make_shared<RateUsCalculatableConfig>(
-                          Engine::Resources::LoadJson("configs/rate_us.json"))}});
+                          Engine::Resources::LoadJson(RateUsCalculatableConfig::Asset))}});
     return groups;
 }
 

@@ -46,4 +46,12 @@ Vec3 FullAmount(float squeezeFactor, float width) {
     return {0, Bulge::FullGrooveAmount, Bulge::AmountPerPinchedUnit * squeezeFactor * width};
 }
 
+Bulge& AddFullBulge(GameObject& sponge, Vec3 first, Vec3 second, float squeezeFactor) {
+    const float width = MeasureWidth(first, second, Sponge::RestHeight);
+    Bulge& bulge = sponge.Add<Bulge>();
+    Aim(bulge, first, second, width);
+    bulge.SetAmount(FullAmount(squeezeFactor, width));
+    return bulge;
+}
+
 } // namespace Gameplay::BulgeAiming

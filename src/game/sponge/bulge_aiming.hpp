@@ -15,4 +15,7 @@ void Aim(Engine::Bulge& bulge, Vec3 first, Vec3 second, float width);
 /// The amount of a bulge whose band has sunk in fully.
 Vec3 FullAmount(float squeezeFactor, float width);
 
+/// A new bulge on a sponge that stands at rest, as deep as a band through the two points leaves it.
+Engine::Bulge& AddFullBulge(GameObject& sponge, Vec3 first, Vec3 second, float squeezeFactor);
+
 } // namespace Gameplay::BulgeAiming

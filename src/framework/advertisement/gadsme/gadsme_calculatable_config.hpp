@@ -8,6 +8,8 @@ namespace ExQiv::Parameterization::ScriptableObjects::Initialization {
 /// The shipped settings of the in-game ads, as the defaults of their four remote keys.
 class GadsmeCalculatableConfig final : public CalculatableConfigsScriptableObject {
 public:
+    static constexpr const char* Asset = "ads/in_game_ads.json";
+
     explicit GadsmeCalculatableConfig(const Engine::JsonReader& json);
 
     Services::TextParameters GetConfigs() const override;

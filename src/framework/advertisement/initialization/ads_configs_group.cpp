@@ -14,8 +14,8 @@ using ScriptableObjects::Parameterization::MediaSourceAdsConfig;
 ConfigsGroup LoadAdsConfigsGroup() {
     return {"ad records",
             {{ExQiv::Parameterization::ConfigsNames::MediaSourceParameters,
-              std::make_shared<const MediaSourceAdsConfig>(LoadJson("ads/media_sources.json"))}},
-            {std::make_shared<GadsmeCalculatableConfig>(LoadJson("ads/in_game_ads.json"))}};
+              std::make_shared<const MediaSourceAdsConfig>(LoadJson(MediaSourceAdsConfig::Asset))}},
+            {std::make_shared<GadsmeCalculatableConfig>(LoadJson(GadsmeCalculatableConfig::Asset))}};
 }
 
 } // namespace ExQiv::Advertisement

@@ -8,6 +8,8 @@ namespace ExQiv::Advertisement::ScriptableObjects::Parameterization {
 /// The shipped table of media-source rules; its text is the default of the remote one.
 class MediaSourceAdsConfig final : public ExQiv::Parameterization::StringByScriptableObject {
 public:
+    static constexpr const char* Asset = "ads/media_sources.json";
+
     explicit MediaSourceAdsConfig(const Engine::JsonReader& json);
 
     std::string ToString() const override;

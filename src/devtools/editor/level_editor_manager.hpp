@@ -1,0 +1,54 @@
+#pragma once
+
+#include "devtools/editor/sprite_references_editor.hpp"
+#include "game/level/level.hpp"
+
+namespace LevelEditor {
+
+class LevelEditorReferences;
+
+/// Holds the level that is being edited, and refreshes all that shows it.
+class LevelEditorManager final : public Engine::Component {
+public:
+    explicit LevelEditorManager(LevelEditorReferences& references) : _references(references) {}
+
+    LevelEditorReferences& References() const { return _references; }
+    /// Empty after `Clear`.
+    Ref<::Level> Level() const { return _level; }
+    /// The name of the level's object, and of the folder that it is saved in.
+    const std::string& ID() const { return identifier; }
+
+    /// The level as it would be played or saved: without the places of bands that its count leaves out.
+    ::Level::Parameters Snapshot() const;
+
+    /// Replaces whatever is being edited.
+    void InstantiateLevel(const std::string& id, ::Level::Parameters parameters);
+    void Clear();
+
+    void AddBand(Vec3 first, Vec3 second);
+    /// Slides every handle along its band's line to its place just outside the sponge.
+    void FitNodes();
+
+    /// To be called after every change. What stops the refresh is kept as the `Problem`; the edits stay.
+    void OnValidate();
+    /// Empty when the last refresh ran to its end.
+    const std::string& Problem() const { return _problem; }
+    /// Refreshes, and throws the problem if there is one.
+    void RequireValid();
+
+    Event<> Refreshed;
+
+    std::string identifier;
+    SpriteReferencesEditor spriteReferencesEditor;
+
+private:
+    void UpdateEditorSprite();
+    void UpdateEditor();
+
+    LevelEditorReferences& _references;
+    Ref<::Level> _level;
+    std::string _shownReference;
+    std::string _problem;
+};
+
+} // namespace LevelEditor

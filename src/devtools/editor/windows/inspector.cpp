@@ -1,0 +1,172 @@
+#include "devtools/editor/windows/inspector.hpp"
+
+#include "devtools/editor/editor_stamp.hpp"
+#include "devtools/editor/level_editor_references.hpp"
+#include "devtools/editor/materials_creator.hpp"
+#include "devtools/editor/windows/bands_table.hpp"
+#include "devtools/editor/windows/fields.hpp"
+#include "devtools/editor/windows/prompts.hpp"
+#include "game/level/level_files.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "engine/deform/dent_field.hpp"
+
+namespace LevelEditor {
+namespace {
+
+namespace Gui = Engine::Gui;
+namespace LevelFiles = Gameplay::LevelFiles;
+namespace Resources = Engine::Resources;
+
+constexpr auto ModeNames = std::to_array<std::string_view>({"Stretch", "Cut"});
+constexpr int MostBands = 99;
+constexpr int SwatchesPerLine = 8;
+
+std::vector<std::string> SavedStamps() {
+    std::vector<std::string> stamps;
+    std::ranges::transform(LevelFiles::Folders(), std::back_inserter(stamps), LevelFiles::StampOf);
+    std::erase_if(stamps, [](const std::string& stamp) { return !Resources::Exists(stamp); });
+    return stamps;
+}
+
+/// A button that opens a palette of the materials which `list` finds, kept in `swatches` while it is open.
+template <class Material>
+void PickMaterial(const char* label, ImVec2 size, Material& material, Color Material::* color,
+                  std::vector<Material>& swatches, std::vector<Material> (*list)()) {
+    if (Gui::Button(label, size)) {
+        swatches = list();
+        ImGui::OpenPopup(label);
+    }
+    Fields::Tooltip("Take one that another level uses");
+    if (!ImGui::BeginPopup(label)) {
+        return;
+    }
+    for (int i = 0; i < std::ssize(swatches); ++i) {
+        if (i % SwatchesPerLine != 0) {
+            ImGui::SameLine();
+        }
+        const std::string name = "swatch " + std::to_string(i);
+        if (ImGui::ColorButton(name.c_str(), Gui::ToImGui(swatches[i].*color), ImGuiColorEditFlags_NoTooltip)) {
+            material = swatches[i];
+            ImGui::CloseCurrentPopup();
+        }
+        Gui::Name(name);
+    }
+    ImGui::EndPopup();
+}
+
+} // namespace
+
+void Inspector::Draw() {
+    Level::Parameters& level = _manager.Level()->LevelParameters();
+    bool hasChanged = Fields::Text("Identifier", _manager.identifier, "such as red_apple");
+    Fields::Text("Title", level.title, "what the stamp shows");
+    if (Fields::Section("Main Parameters")) {
+        hasChanged |= DrawMainParameters(level);
+    }
+    if (Fields::Section("Nodes Settings")) {
+        hasChanged |= DrawBandsTable(_manager);
+    }
+    if (Fields::Section("Materials")) {
+        DrawMaterials(level);
+    }
+    if (Fields::Section("Sprites")) {
+        hasChanged |= DrawSprites(level);
+    }
+    if (DrawExtras(level) || hasChanged) {
+        _manager.OnValidate();
+    }
+}
+
+bool Inspector::DrawMainParameters(Level::Parameters& level) {
+    bool hasChanged = Fields::Choice("Game mode", level.gameMode, ModeNames);
+    hasChanged |= Fields::Choice("Sponge", level.spongeType, Gameplay::Sponges::SpongeTypeNames);
+    // Only a finished number counts: on the way from 2 to 10 lies 1, which would drop a band.
+    hasChanged |= Fields::Row("Bands", [&](const char* id) {
+        int count = level.bandsCount;
+        const bool isEntered = ImGui::InputInt(id, &count, 1, 1, ImGuiInputTextFlags_EnterReturnsTrue);
+        level.bandsCount = isEntered ? std::clamp(count, 0, MostBands) : level.bandsCount;
+        return isEntered;
+    });
+    hasChanged |= Fields::Slider("Squeeze", level.squeezeFactor, 0, Engine::Dent::MostPinch);
+    return hasChanged;
+}
+
+void Inspector::DrawMaterials(Level::Parameters& level) {
+    Level::SpongeMaterial& foam = level.spongeMaterial;
+    Level::BandMaterial& rubber = level.bandMaterial;
+    Fields::Colour("Foam", foam.color);
+    Fields::Colour("Rubber, light", rubber.lightColor);
+    Fields::Colour("Rubber, dark", rubber.darkColor);
+
+    const ImVec2 size = Fields::Share(3);
+    PickMaterial("Foams...", size, foam, &Level::SpongeMaterial::color, _foams, MaterialsCreator::GetSpongeMaterialsArray);
+    ImGui::SameLine();
+    PickMaterial("Rubbers...", size, rubber, &Level::BandMaterial::lightColor, _rubbers,
+                 MaterialsCreator::GetBandsMaterialsArray);
+    ImGui::SameLine();
+    if (Gui::Button("Finish...", size)) {
+        ImGui::OpenPopup("finish");
+    }
+    ImGui::SetNextWindowSize({ImGui::GetWindowWidth() * 0.9f, 0});
+    if (ImGui::BeginPopup("finish")) {
+        Fields::Slider("Foam gloss", foam.glossiness, 0, 1);
+        Fields::Slider("Pores", foam.normalMapMultiplier, 0, 2);
+        Fields::Slider("Creases", foam.vertexColorMultiplier, 0, 2);
+        Fields::Slider("Band gloss", rubber.glossiness, 0, 1);
+        Fields::Slider("Band opacity", rubber.ditherOpacity, 0, 1);
+        ImGui::EndPopup();
+    }
+}
+
+bool Inspector::DrawSprites(Level::Parameters& level) {
+    const bool hasChanged = Fields::Asset("Stamp", level.stamp, SavedStamps);
+    const ImVec2 size = Fields::Share(2);
+    if (Gui::Button("Reload stamp", size)) {
+        _prompts.Try([&] { ReloadStamp(level); });
+        _manager.OnValidate();
+    }
+    Fields::Tooltip("After you have drawn or changed stamp.svg");
+    ImGui::SameLine();
+    if (Gui::Button("Open folder", size)) {
+        _prompts.Try([this] { OpenLevelFolder(); });
+    }
+    Fields::Tooltip("Where the stamp and the target are kept. Saving draws the target.");
+    return hasChanged;
+}
+
+bool Inspector::DrawExtras(Level::Parameters& level) {
+    bool hasChanged = false;
+    if (Fields::Section("Extra Colors", false)) {
+        hasChanged |= Fields::Colour("Shadow", level.shadowColor, true);
+        hasChanged |= Fields::Colour("Hint line", level.hintLineColor, true);
+    }
+    if (Fields::Section("Extra Parameters", false)) {
+        Fields::Row("Stamp shadow", [&](const char* id) {
+            return ImGui::SliderInt(id, &level.shadowStampOpacity, 0, 100, "%d%%", ImGuiSliderFlags_AlwaysClamp);
+        });
+    }
+    return hasChanged;
+}
+
+void Inspector::ReloadStamp(Level::Parameters& level) {
+    if (level.stamp.empty()) {
+        const std::string own = LevelFiles::StampOf(_manager.ID());
+        if (!Resources::Exists(own)) {
+            throw std::runtime_error("There is no assets/" + own + " yet.");
+        }
+        level.stamp = own;
+        _manager.RequireValid();
+    }
+    _manager.References().editorStamp->RePrintStamp();
+}
+
+void Inspector::OpenLevelFolder() {
+    const std::string folder = LevelFiles::PathOf(_manager.ID());
+    if (!Resources::Exists(folder)) {
+        throw std::runtime_error("Save the level first: that makes its folder.");
+    }
+    _prompts.OpenFolder(Resources::Path(folder));
+}
+
+} // namespace LevelEditor
