@@ -72,7 +72,9 @@ TEST_F(GuiTest, AToolThatThrowsInsideItsWindowKeepsWorking) {
     EXPECT_EQ(tool.presses, 1);
 }
 
-TEST_F(GuiTest, WindowsShowInAnOffscreenPictureWhileTheirToolIsEnabled) {
+using GlGui = GuiTest;
+
+TEST_F(GlGui, WindowsShowInAnOffscreenPictureWhileTheirToolIsEnabled) {
     OffscreenRenderer renderer;
     Step(3);
     EXPECT_EQ(renderer.CaptureScreen().At(100, 170), Bitmap::Pixel(0xFF, 0xF8, 0xEC, 255));

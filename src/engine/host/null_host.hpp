@@ -50,6 +50,7 @@ public:
     bool canRumble = false;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = false;
+    std::vector<std::filesystem::path> openedFolders;
     std::vector<PlayedRumble> rumbles;
     std::vector<PlayedSound> sounds;
 

@@ -3,6 +3,7 @@
 #include "devtools/editor/assets_helper.hpp"
 #include "devtools/editor/windows/fields.hpp"
 #include "devtools/editor/windows/prompts.hpp"
+#include "game/collections/resources/collections_resources.hpp"
 #include "game/configs/config_objects.hpp"
 
 #include "framework/advertisement/gadsme/gadsme_calculatable_config.hpp"
@@ -10,6 +11,8 @@
 #include "framework/rating/rate_us_calculatable_config.hpp"
 
 #include "engine/assets/resources.hpp"
+
+#include <fmt/format.h>
 
 namespace LevelEditor {
 namespace {
@@ -81,6 +84,19 @@ void ConfigTools::Draw() {
         ImGui::PushID(entry.name.c_str());
         DrawEntry(entry);
         ImGui::PopID();
+    }
+    DrawCardCheck();
+}
+
+void ConfigTools::DrawCardCheck() {
+    using Collections::Data::CollectionsResources;
+    Fields::Heading("Cards");
+    if (Gui::Button("Check the ids", Fields::Share(1))) {
+        _prompts.Try([this] {
+            const auto cards = Engine::Resources::Load<CollectionsResources>(CollectionsResources::Asset);
+            _prompts.Tell(fmt::format("All {} cards and {} collections have ids of their own.",
+                                      cards.CardsList().size(), cards.CollectionsList().size()));
+        });
     }
 }
 

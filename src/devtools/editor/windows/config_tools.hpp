@@ -9,7 +9,8 @@ namespace LevelEditor {
 
 class Prompts;
 
-/// Carries the shipped defaults of remote values to and from the clipboard. Each press reads its asset anew.
+/// Carries the shipped defaults of remote values to and from the clipboard, and checks the cards. Each press
+/// reads its asset anew.
 class ConfigTools final {
 public:
     explicit ConfigTools(Prompts& prompts);
@@ -27,6 +28,7 @@ private:
     void AddGameRecords();
     void AddFrameworkRecords();
     void DrawEntry(const Entry& entry);
+    void DrawCardCheck();
 
     Prompts& _prompts;
     std::vector<Entry> _entries;

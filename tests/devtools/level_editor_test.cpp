@@ -1,0 +1,274 @@
+#include "devtools/baking/silhouette.hpp"
+#include "devtools/editor/editor_camera.hpp"
+#include "devtools/editor/previews/nodes_visualization.hpp"
+#include "game/bands/band.hpp"
+#include "game/level/level_files.hpp"
+#include "support/editor_test.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
+
+#include <fmt/format.h>
+
+using namespace GuiUser;
+using Gameplay::NodeHeight;
+using Gameplay::NodesPair;
+using testing::HasSubstr;
+
+namespace {
+
+struct LevelEditorTest : EditorTest {
+    static Gameplay::Sponge& Sponge() { return *References().spongeEditor->Sponge(); }
+    static bool IsDented() { return Sponge().DeformedOutline().SignedDistance({0, 3}) > 0; }
+
+    template <class T>
+    static std::vector<T*> Shown(const std::string& namePrefix) {
+        std::vector<T*> shown = Engine::Scene::Current().FindAll<T>();
+        std::erase_if(shown, [&](T* part) { return !part->IsEnabled() || !part->Object().Name().starts_with(namePrefix); });
+        return shown;
+    }
+};
+
+TEST_F(LevelEditorTest, TheMouseLaysBandsAndDragsTheirHandlesAndLines) {
+    Drag({1, 1}, {1.2f, 1});
+    EXPECT_EQ(Edited().bandsCount, 0) << "a slip of the mouse";
+
+    Drag({0, -2}, {0, 2});
+    ASSERT_EQ(Edited().bandsCount, 1);
+    const float reach = Edited().nodesPairs[0].secondPosition.z;
+    EXPECT_NEAR(reach, 5.5f, 0.05f) << "one unit outside the sponge";
+
+    Drag({0, 1}, {-1, 1});
+    Drag({-1, reach}, {2, 3});
+    EXPECT_EQ(Edited().nodesPairs[0], (NodesPair{0, {-1, NodeHeight, -reach}, {2, NodeHeight, 3}}));
+
+    Click("Fit nodes");
+    EXPECT_NEAR(glm::length(Engine::FromAbove(Edited().nodesPairs[0].secondPosition)), 5.5f, 0.05f);
+}
+
+TEST_F(LevelEditorTest, RemovingABandMovesTheLaterOnesUpWithTheirTypes) {
+    Click("level bow");
+    Click("Add band");
+    std::vector<NodesPair> expected = Edited().nodesPairs;
+    ASSERT_EQ(expected[1].nodeType, NodeType::Cut);
+    expected.erase(expected.begin());
+    expected[0].index = 0;
+    expected[1].index = 1;
+
+    Click("remove 1");
+    EXPECT_EQ(Edited().nodesPairs, expected);
+    EXPECT_EQ(Edited().bandsCount, 2);
+    EXPECT_TRUE(References().nodesEditor->IsNodesPositionsEqualsTo(std::vector{
+        expected[0].firstPosition, expected[0].secondPosition, expected[1].firstPosition, expected[1].secondPosition}));
+}
+
+TEST_F(LevelEditorTest, RaisingTheCountTakesSavedPlacesFirstAndThenTheMiddle) {
+    Click("level bow");
+    Click("Final");
+    std::vector<NodesPair> expected = Edited().nodesPairs;
+    Type("Bands", "0");
+    EXPECT_TRUE(References().nodesEditor->Pairs().empty());
+
+    Type("Bands", "3");
+    expected.push_back({.index = 2});
+    EXPECT_EQ(Edited().nodesPairs, expected);
+    EXPECT_EQ(Manager().Problem(), "");
+}
+
+TEST_F(LevelEditorTest, EachViewShowsItsOwnPreviewAndNoOther) {
+    struct Case {
+        const char* view;
+        std::size_t spheres, lines, bands;
+        bool isDented;
+    };
+    MakeClover("four");
+    for (const Case& expected : {Case{"Final", 0, 0, 2, true}, Case{"Lines", 0, 2, 0, false},
+                                 Case{"Dents", 0, 0, 0, true}, Case{"Nodes", 4, 0, 0, false}}) {
+        SCOPED_TRACE(expected.view);
+        Click(expected.view);
+        Manager().OnValidate();
+        EXPECT_EQ(Shown<Engine::MeshRenderer>("[").size(), expected.spheres);
+        EXPECT_EQ(Shown<Engine::SpriteRenderer>("Line[").size(), expected.lines);
+        EXPECT_EQ(Shown<Band>("Band[").size(), expected.bands);
+        EXPECT_EQ(IsDented(), expected.isDented);
+    }
+}
+
+TEST_F(LevelEditorTest, TheSpongeKeepsItsDentsAndStampThroughANewShapeAndNewMaterials) {
+    Click("level bow");
+    Click("Final");
+    Click("Sponge");
+    Click("Circle");
+    Type("Foam", "#102030");
+    Type("Rubber, dark", "#405060");
+
+    EXPECT_TRUE(IsDented());
+    EXPECT_EQ(Sponge().Material().GetColor("_Color").ToHexRgb(), "102030");
+    EXPECT_EQ(Sponge().Material().GetFloat("_Stamping"), 1);
+    EXPECT_EQ(Shown<Band>("Band[").at(1)->BandMaterial().GetColor("_DarkColor").ToHexRgb(), "405060");
+}
+
+TEST_F(LevelEditorTest, ClearingPutsTheCameraTheReferenceAndTheViewBack) {
+    const auto cameraHeight = [] { return Engine::Camera::Main()->Object().Position().y; };
+    const float away = cameraHeight();
+    Click("level bow");
+    Click("Final");
+    Click("Scene");
+    Click("Position Type");
+    Click("Near");
+    Type("Picture", "editor/references/clover.svg");
+    EXPECT_LT(cameraHeight(), away);
+    EXPECT_TRUE(References().editorSprite->IsActiveAndEnabled());
+
+    Click("Clear");
+    EXPECT_FALSE(References().spongeEditor->Sponge());
+    EXPECT_FALSE(References().editorSprite->IsActiveAndEnabled());
+    EXPECT_TRUE(Shown<Band>("").empty());
+    Click("level bow");
+    EXPECT_EQ(cameraHeight(), away);
+    EXPECT_FALSE(IsDented());
+}
+
+TEST_F(LevelEditorTest, BadInputIsReportedAndTheEditsStay) {
+    MakeClover("four");
+    const std::vector<NodesPair> pairs = Edited().nodesPairs;
+
+    Type("Stamp", "nowhere.svg");
+    EXPECT_THAT(Manager().Problem(), HasSubstr("nowhere.svg"));
+    Click("Play this level");
+    EXPECT_THAT(Message(), HasSubstr("nowhere.svg"));
+    Type("Stamp", "");
+
+    Type("Bands", "40");
+    Click("Save");
+    EXPECT_THAT(Message(), HasSubstr("has 40 bands"));
+    EXPECT_FALSE(exists(assets.Path() / "levels/four"));
+    Type("Bands", "2");
+
+    assets.Write("levels/fish/level.json", R"({"title": )");
+    Click("level fish");
+    Click("Drop them");
+    EXPECT_THAT(Message(), HasSubstr("fish/level.json"));
+
+    EXPECT_EQ(Manager().ID(), "four");
+    EXPECT_EQ(Manager().Problem(), "");
+    EXPECT_EQ(Edited().nodesPairs, pairs);
+}
+
+TEST_F(LevelEditorTest, AnIdentifierThatLeavesItsFolderIsRefused) {
+    MakeClover("x]/../../escaped");
+    Click("Scene");
+    Click("Take screenshot");
+    EXPECT_THAT(Message(), HasSubstr("can't be the name of a file"));
+    EXPECT_TRUE(is_empty(data.Path()));
+
+    Click("Level");
+    Type("Identifier", "../escaped");
+    Click("Save");
+    EXPECT_THAT(Message(), HasSubstr("is no level name"));
+    EXPECT_FALSE(exists(assets.Path() / "escaped"));
+}
+
+TEST_F(LevelEditorTest, UnsavedWorkIsNeverDroppedWithoutAQuestion) {
+    MakeClover("four");
+    for (const char* button : {"New", "Clear", "level fish"}) {
+        Click(button);
+        Click("Cancel");
+        EXPECT_EQ(Manager().ID(), "four") << button;
+    }
+    editor->App().RequestQuit();
+    EXPECT_FALSE(editor->App().HasQuit());
+    Click("Save them");
+    EXPECT_TRUE(editor->App().HasQuit());
+    EXPECT_EQ(Gameplay::LevelFiles::Load("four").bandsCount, 2);
+}
+
+TEST_F(LevelEditorTest, SavingAsksBeforeItReplacesAnotherLevelOrADrawnStamp) {
+    const std::string level = assets.Read("levels/fish/level.json");
+    const std::string stamp = assets.Read("levels/fish/stamp.svg");
+    MakeClover("fish");
+    Click("Save");
+    Click("Cancel");
+    EXPECT_EQ(assets.Read("levels/fish/level.json"), level);
+
+    Click("level fish");
+    Click("Drop them");
+    Type("Stamp", "levels/bow/stamp.svg");
+    Click("Save");
+    EXPECT_EQ(assets.Read("levels/fish/stamp.svg"), stamp);
+    Click("Replace it");
+    EXPECT_EQ(assets.Read("levels/fish/stamp.svg"), assets.Read("levels/bow/stamp.svg"));
+}
+
+TEST_F(LevelEditorTest, ALevelWithoutBandsStaysOutOfTheGame) {
+    const std::vector<std::string> catalog = Gameplay::LevelFiles::LoadCatalog();
+    Type("Identifier", "sketch");
+    Click("Save");
+    EXPECT_TRUE(Sees("level sketch"));
+    EXPECT_EQ(Gameplay::LevelFiles::LoadCatalog(), catalog);
+
+    Click("level fish");
+    Click("remove 1");
+    Click("Save");
+    EXPECT_THAT(Message(), HasSubstr("needs a band"));
+    EXPECT_EQ(Gameplay::LevelFiles::Load("fish").bandsCount, 1);
+}
+
+TEST_F(LevelEditorTest, AStampDrawnIntoTheLevelsFolderIsPickedUp) {
+    MakeClover("four");
+    Click("Save");
+    Click("Open folder");
+    EXPECT_THAT(host.openedFolders, testing::ElementsAre(assets.Path() / "levels/four"));
+
+    assets.Write("levels/four/stamp.svg", assets.Read("levels/bow/stamp.svg"));
+    Click("Reload stamp");
+    EXPECT_EQ(Sponge().Material().GetTexture("_ImageTexture")->File(), assets.Path() / "levels/four/stamp.svg");
+}
+
+using LevelEditorPlaytest = LevelEditorTest;
+
+TEST_F(LevelEditorPlaytest, EveryShippedLevelIsSqueezedToItsTargetAndSavedAsItWas) {
+    const auto filesOf = [&](const std::string& folder) {
+        std::string texts = assets.Read("levels/levels.json") + assets.Read("configs/game/game_levels_order.json");
+        for (const char* file : {"level.json", "stamp.svg", "target.svg"}) {
+            texts += assets.Read(fmt::format("levels/{}/{}", folder, file));
+        }
+        return texts;
+    };
+    for (const std::string& folder : Gameplay::LevelFiles::LoadCatalog()) {
+        SCOPED_TRACE(folder);
+        const std::string before = filesOf(folder);
+        Click("level " + folder);
+        Click("Final");
+        Click("Save");
+        EXPECT_THAT(Message(), HasSubstr("Saved in assets/levels/" + folder));
+        EXPECT_TRUE(filesOf(folder) == before);
+        if (Edited().gameMode == Gameplay::GameMode::Stretch) {
+            EXPECT_GT(Baking::TargetCoverage(Sponge(), Edited()), 0.97f);
+        }
+    }
+}
+
+using GlEditorScreenshot = LevelEditorTest;
+
+TEST_F(GlEditorScreenshot, IsNamedAfterLevelAndViewAndIsClearOnRequest) {
+    const auto take = [&] {
+        Click("Take screenshot");
+        return Engine::Bitmap::Decode(data.Read("screenshots/Level [bow] Final.png"));
+    };
+    Click("level bow");
+    Click("Final");
+    Click("Scene");
+    Click("Transparent background");
+    const Engine::Bitmap clear = take();
+    ASSERT_EQ(clear.size, Engine::IVec2(1024));
+    EXPECT_EQ(clear.At(5, 5).a, 0);
+    const Engine::Bitmap::Pixel band = clear.At(512, 512);
+    EXPECT_GT(band.b, band.r) << "the plum band lies over the pink foam";
+
+    Click("Transparent background");
+    EXPECT_EQ(take().At(5, 5).a, 255);
+}
+
+} // namespace
