@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
 
     return commandLine.Run(argc, argv, [&] {
         const Engine::AppSettings settings = Launch::WithDefaultFolders(options.app);
-        Engine::WindowHost window({"Cinch level editor", options.size, settings.assetsFolder / "art/app_icon.svg"});
+        Engine::WindowHost window(
+            {"Cinch level editor", options.size, settings.assetsFolder / "art/app_icon.svg"});
         Launch::EditorApp editor(window, settings);
         window.Run(editor.App());
         return 0;

@@ -36,7 +36,8 @@ TEST_F(EditorToolsTest, ARepeatedCardIdIsNamed) {
     json["cards"][1]["id"] = json["cards"][0]["id"];
     assets.Write(asset, json.dump());
     Click("Check the ids");
-    EXPECT_THAT(Message(), HasSubstr(json["cards"][0]["id"].get<std::string>() + "\", which is empty or repeated"));
+    EXPECT_THAT(Message(),
+                HasSubstr(json["cards"][0]["id"].get<std::string>() + "\", which is empty or repeated"));
 }
 
 TEST_F(EditorToolsTest, ThePlayersSaveIsReplacedOnlyByJsonAndNeverBehindTheGamesBack) {
@@ -59,7 +60,9 @@ TEST_F(EditorToolsTest, ThePlayersSaveIsReplacedOnlyByJsonAndNeverBehindTheGames
 }
 
 TEST_F(EditorToolsTest, ThePasswordChangesOnlyOnceItIsUnlocked) {
-    const auto password = [&] { return Json::parse(assets.Read("ExQiv/Configs/PersistenceConfig.json"))["password"]; };
+    const auto password = [&] {
+        return Json::parse(assets.Read("ExQiv/Configs/PersistenceConfig.json"))["password"];
+    };
     const Json shipped = password();
     Click("Save file");
     Type("Password", "other");

@@ -25,7 +25,9 @@ struct LevelEditorTest : EditorTest {
     template <class T>
     static std::vector<T*> Shown(const std::string& namePrefix) {
         std::vector<T*> shown = Engine::Scene::Current().FindAll<T>();
-        std::erase_if(shown, [&](T* part) { return !part->IsEnabled() || !part->Object().Name().starts_with(namePrefix); });
+        std::erase_if(shown, [&](T* part) {
+            return !part->IsEnabled() || !part->Object().Name().starts_with(namePrefix);
+        });
         return shown;
     }
 };
@@ -59,8 +61,9 @@ TEST_F(LevelEditorTest, RemovingABandMovesTheLaterOnesUpWithTheirTypes) {
     Click("remove 1");
     EXPECT_EQ(Edited().nodesPairs, expected);
     EXPECT_EQ(Edited().bandsCount, 2);
-    EXPECT_TRUE(References().nodesEditor->IsNodesPositionsEqualsTo(std::vector{
-        expected[0].firstPosition, expected[0].secondPosition, expected[1].firstPosition, expected[1].secondPosition}));
+    EXPECT_TRUE(References().nodesEditor->IsNodesPositionsEqualsTo(
+        std::vector{expected[0].firstPosition, expected[0].secondPosition, expected[1].firstPosition,
+                    expected[1].secondPosition}));
 }
 
 TEST_F(LevelEditorTest, RaisingTheCountTakesSavedPlacesFirstAndThenTheMiddle) {
@@ -223,14 +226,16 @@ TEST_F(LevelEditorTest, AStampDrawnIntoTheLevelsFolderIsPickedUp) {
 
     assets.Write("levels/four/stamp.svg", assets.Read("levels/bow/stamp.svg"));
     Click("Reload stamp");
-    EXPECT_EQ(Sponge().Material().GetTexture("_ImageTexture")->File(), assets.Path() / "levels/four/stamp.svg");
+    EXPECT_EQ(Sponge().Material().GetTexture("_ImageTexture")->File(),
+              assets.Path() / "levels/four/stamp.svg");
 }
 
 using LevelEditorPlaytest = LevelEditorTest;
 
 TEST_F(LevelEditorPlaytest, EveryShippedLevelIsSqueezedToItsTargetAndSavedAsItWas) {
     const auto filesOf = [&](const std::string& folder) {
-        std::string texts = assets.Read("levels/levels.json") + assets.Read("configs/game/game_levels_order.json");
+        std::string texts =
+            assets.Read("levels/levels.json") + assets.Read("configs/game/game_levels_order.json");
         for (const char* file : {"level.json", "stamp.svg", "target.svg"}) {
             texts += assets.Read(fmt::format("levels/{}/{}", folder, file));
         }

@@ -102,7 +102,8 @@ TEST_F(LevelTesterTest, AnOrderLoopsBothWays) {
 TEST_F(LevelTesterTest, WhatCannotBePlayedLeavesTheEditorShowing) {
     Click("Play this level");
     EXPECT_THAT(Message(), HasSubstr("nothing to play"));
-    for (const auto& [order, complaint] : {std::pair("", "Name the IDs"), {"999", "ID 999"}, {"fish", "numbers"}}) {
+    for (const auto& [order, complaint] :
+         {std::pair("", "Name the IDs"), {"999", "ID 999"}, {"fish", "numbers"}}) {
         Type("Levels order", order);
         Click("Play in order");
         EXPECT_THAT(Message(), HasSubstr(complaint));
@@ -113,7 +114,8 @@ TEST_F(LevelTesterTest, WhatCannotBePlayedLeavesTheEditorShowing) {
 using NewLevelPlaytest = EditorTest;
 
 TEST_F(NewLevelPlaytest, ASavedLevelIsMetAndWonAtTheEndOfTheGame) {
-    const std::size_t shipped = Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size();
+    const std::size_t shipped =
+        Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size();
     MakeClover("four");
     Click("Save");
     Click("Save");

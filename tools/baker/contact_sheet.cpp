@@ -25,7 +25,8 @@ constexpr float NodeSize = 0.32f;
 
 void Squeeze(Sponge& sponge, float squeezeFactor, std::span<const NodesPair> pairs) {
     for (const NodesPair& pair : pairs) {
-        Gameplay::BulgeAiming::AddFullBulge(sponge.Object(), pair.firstPosition, pair.secondPosition, squeezeFactor);
+        Gameplay::BulgeAiming::AddFullBulge(sponge.Object(), pair.firstPosition, pair.secondPosition,
+                                            squeezeFactor);
     }
     sponge.UpdateMesh();
 }
@@ -75,8 +76,8 @@ Engine::Bitmap DrawView(Engine::OffscreenRenderer& renderer, const Level::Parame
             .SetFloat("_Stamping", 1);
     }
 
-    const Engine::Bitmap picture =
-        renderer.Capture(Utilities::MakePortraitCamera(stage, shape.gameplayCameraStartPosition), Engine::IVec2(pixels));
+    const Engine::Bitmap picture = renderer.Capture(
+        Utilities::MakePortraitCamera(stage, shape.gameplayCameraStartPosition), Engine::IVec2(pixels));
     stage.Destroy();
     return picture;
 }

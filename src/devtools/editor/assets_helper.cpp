@@ -22,7 +22,8 @@ bool IsListOfNumbers(const Engine::Json& json) {
 std::string InRows(const Engine::Json& numbers) {
     std::string text = "[";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        text += fmt::format("{}{}{}", i == 0 ? "" : ",", i % NumbersPerLine == 0 ? "\n  " : " ", numbers[i].dump());
+        text += fmt::format("{}{}{}", i == 0 ? "" : ",", i % NumbersPerLine == 0 ? "\n  " : " ",
+                            numbers[i].dump());
     }
     return text + "\n]";
 }

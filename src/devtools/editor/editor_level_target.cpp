@@ -11,14 +11,16 @@ constexpr int PreviewPixels = 192;
 
 } // namespace
 
-EditorLevelTarget::EditorLevelTarget(GameObject& targetRoot, Engine::Text& levelText, Engine::Image& targetImage)
+EditorLevelTarget::EditorLevelTarget(GameObject& targetRoot, Engine::Text& levelText,
+                                     Engine::Image& targetImage)
     : _targetRoot(targetRoot), _levelText(levelText), _targetImage(targetImage) {}
 
 void EditorLevelTarget::UpdateEditor(const std::string& identifier, const Level::Parameters& level) {
     if (level.nodesPairs.empty()) {
         Clear();
     } else {
-        SetTargetSprite(identifier, {Engine::Texture::FromSvg(Baking::TargetSvg(level), {.width = PreviewPixels})});
+        SetTargetSprite(identifier,
+                        {Engine::Texture::FromSvg(Baking::TargetSvg(level), {.width = PreviewPixels})});
     }
 }
 
@@ -40,8 +42,9 @@ EditorLevelTarget& MakeEditorLevelTarget() {
     RectTransform& face = Kit::AddFace(card);
     Engine::Text& text = Kit::MakeText(AddRect(face, "name").Stretch({24, 262, 24, 14}), "",
                                        {.size = 36, .color = Kit::Palette().ink, .wraps = false});
-    auto& shape =
-        AddRect(face, "shape").Stretch({14, 10, 14, 62}).Add<Engine::Image>(Engine::Sprite(), Kit::Palette().ink);
+    auto& shape = AddRect(face, "shape")
+                      .Stretch({14, 10, 14, 62})
+                      .Add<Engine::Image>(Engine::Sprite(), Kit::Palette().ink);
     auto& target = canvas.Add<EditorLevelTarget>(card.Object(), text, shape);
     target.Clear();
     return target;

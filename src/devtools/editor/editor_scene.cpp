@@ -33,7 +33,8 @@ EditorCamera& MakeView(GameObject& parent, const std::string& theme) {
 Engine::SpriteRenderer& MakeReferencePicture(GameObject& parent) {
     GameObject& picture = parent.AddChild("ReferencePicture");
     picture.SetRotation(Engine::Euler({90, 0, 0}));
-    return picture.Add<Engine::SpriteRenderer>(Engine::Sprite(), Engine::Colors::White.WithAlpha(ReferenceOpacity));
+    return picture.Add<Engine::SpriteRenderer>(Engine::Sprite(),
+                                               Engine::Colors::White.WithAlpha(ReferenceOpacity));
 }
 
 void AddPreviews(GameObject& parent, LevelEditorReferences& references) {
@@ -61,7 +62,8 @@ void BuildEditorScene(const std::filesystem::path& playerFolder) {
     references.editorLevelTarget = MakeEditorLevelTarget();
     references.spongeEditor = objects.AddChild("Sponge").Add<SpongeEditor>();
     references.editorStamp = objects.Add<EditorStamp>(*references.spongeEditor);
-    references.nodesEditor = objects.AddChild("Nodes").Add<Nodes::NodesEditor>(references.settings.pairColors);
+    references.nodesEditor =
+        objects.AddChild("Nodes").Add<Nodes::NodesEditor>(references.settings.pairColors);
     AddPreviews(objects, references);
     references.editorScreenshoter = MakeEditorScreenshoter(objects, references, playerFolder / "screenshots");
 

@@ -70,7 +70,8 @@ void LevelEditorManager::FitNodes() {
     ::Level::Parameters fitted = Snapshot();
     Baking::FitNodes(fitted);
     for (const Nodes::EditorNodesPair& pair : _references.nodesEditor->Pairs()) {
-        pair.MoveTo(fitted.nodesPairs.at(pair.index).firstPosition, fitted.nodesPairs.at(pair.index).secondPosition);
+        pair.MoveTo(fitted.nodesPairs.at(pair.index).firstPosition,
+                    fitted.nodesPairs.at(pair.index).secondPosition);
     }
     OnValidate();
 }

@@ -27,8 +27,9 @@ void SpongeEditor::Clear() {
 }
 
 void SpongeEditor::Update() {
-    if (_sponge && !Materials::MaterialsEqualizer::IsSpongeParametersEqual(
-                       _sponge->Material(), Gameplay::MakeFoamMaterial(_level->LevelParameters().spongeMaterial))) {
+    if (_sponge &&
+        !Materials::MaterialsEqualizer::IsSpongeParametersEqual(
+            _sponge->Material(), Gameplay::MakeFoamMaterial(_level->LevelParameters().spongeMaterial))) {
         InstantiateMaterial();
         MaterialInstantiated.Raise();
     }
@@ -36,7 +37,8 @@ void SpongeEditor::Update() {
 
 void SpongeEditor::CreateSponge() {
     _spongeType = _level->LevelParameters().spongeType;
-    _sponge = Gameplay::MakeSponge(Object(), Gameplay::SpongesSettings::Instance().GetSpongeParameters(_spongeType));
+    _sponge = Gameplay::MakeSponge(Object(),
+                                   Gameplay::SpongesSettings::Instance().GetSpongeParameters(_spongeType));
     InstantiateMaterial();
 }
 

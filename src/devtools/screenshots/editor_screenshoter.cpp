@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> EditorScreenshoter::TakeScreenshot() {
     if (!manager.Level()) {
         return std::nullopt;
     }
-    const char* view = ViewNames.at(static_cast<std::size_t>(_references.nodesVisualization->VisualizeType()));
+    const char* view =
+        ViewNames.at(static_cast<std::size_t>(_references.nodesVisualization->VisualizeType()));
     return _screenshoter->TakeScreenshot(fmt::format("Level [{}] {}", manager.ID(), view));
 }
 

@@ -8,7 +8,8 @@ namespace Utilities {
 /// Draws what one camera sees into a PNG file.
 class Screenshoter final : public Engine::Component {
 public:
-    Screenshoter(Engine::Camera& camera, std::filesystem::path folder) : _camera(camera), _folder(std::move(folder)) {}
+    Screenshoter(Engine::Camera& camera, std::filesystem::path folder)
+        : _camera(camera), _folder(std::move(folder)) {}
 
     const std::filesystem::path& Folder() const { return _folder; }
 

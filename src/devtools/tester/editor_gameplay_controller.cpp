@@ -34,7 +34,9 @@ std::string BakeScratchTarget(const Level::Parameters& level) {
 } // namespace
 
 EditorGameplayController::EditorGameplayController(PlayTable table, std::vector<int> levelsOrder)
-    : _references(LevelEditorReferences::Instance()), _table(std::move(table)), _levelsOrder(std::move(levelsOrder)) {}
+    : _references(LevelEditorReferences::Instance()),
+      _table(std::move(table)),
+      _levelsOrder(std::move(levelsOrder)) {}
 
 void EditorGameplayController::Awake() {
     _table.data.sharedReferences.gameStarter = *this;

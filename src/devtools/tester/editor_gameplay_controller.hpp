@@ -17,7 +17,8 @@ namespace LevelEditor::Tester {
 
 /// Plays the edited level, or a row of the game's, with the game's own play modes. After a win or a loss the
 /// same level starts again. A level that can't be played throws, and the one before plays on.
-class EditorGameplayController final : public Gameplay::Core::GameStarterBase, public Gameplay::IGameplayController {
+class EditorGameplayController final : public Gameplay::Core::GameStarterBase,
+                                       public Gameplay::IGameplayController {
 public:
     /// `levelsOrder` holds level IDs. `table` has its screen.
     EditorGameplayController(Gameplay::PlayTable table, std::vector<int> levelsOrder);

@@ -22,8 +22,8 @@ constexpr int LevelIndex = 1;
 
 void StartFramework() {
     namespace Names = ExQiv::Parameterization::ConfigsNames;
-    Configs::Actual().Initialize(
-        Services::DefaultValues{{Names::LevelsOrder, std::string("[0]")}, {Names::TotalSnapThreshold, SnapThreshold}});
+    Configs::Actual().Initialize(Services::DefaultValues{{Names::LevelsOrder, std::string("[0]")},
+                                                         {Names::TotalSnapThreshold, SnapThreshold}});
     ExQiv::IO::Persistence::Load();
     Gameplay::IO::GameData::Get().currentLevel = LevelIndex;
 }

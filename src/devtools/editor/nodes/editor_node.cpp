@@ -11,7 +11,8 @@ Engine::MeshPtr MakeSphere() {
     Engine::MeshData mesh;
     for (std::uint32_t ring = 0; ring <= Steps; ++ring) {
         for (std::uint32_t segment = 0; segment <= Steps; ++segment) {
-            const Vec3 normal = Engine::Euler({180.0f * ring / Steps, 360.0f * segment / Steps, 0}) * Engine::Axis::Up;
+            const Vec3 normal =
+                Engine::Euler({180.0f * ring / Steps, 360.0f * segment / Steps, 0}) * Engine::Axis::Up;
             mesh.positions.push_back(normal * SphereRadius);
             mesh.normals.push_back(normal);
             if (const std::uint32_t last = ring * (Steps + 1) + segment; ring > 0 && segment > 0) {
@@ -51,7 +52,8 @@ void EditorNode::Update() {
 EditorNode& MakeEditorNode(GameObject& parent, Vec3 position) {
     GameObject& object = parent.AddChild("Node");
     object.SetPosition(position);
-    auto& node = object.Add<EditorNode>(object.Add<Engine::MeshRenderer>(MakeSphere(), Engine::Material::Lit()));
+    auto& node =
+        object.Add<EditorNode>(object.Add<Engine::MeshRenderer>(MakeSphere(), Engine::Material::Lit()));
     node.DeactivateVisual();
     return node;
 }

@@ -19,7 +19,9 @@ struct EditorNodesPair {
     void MoveTo(Vec3 firstPosition, Vec3 secondPosition) const;
     void DestroyImmediate() const;
 
-    Gameplay::NodesPair ToNodesPair() const { return {index, first->Position(), second->Position(), nodeType}; }
+    Gameplay::NodesPair ToNodesPair() const {
+        return {index, first->Position(), second->Position(), nodeType};
+    }
 };
 
 } // namespace LevelEditor::Nodes

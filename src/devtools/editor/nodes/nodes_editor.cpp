@@ -62,7 +62,8 @@ void NodesEditor::UpdateNodesParameters() {
         return;
     }
     Level::Parameters& level = _level->LevelParameters();
-    if (level.bandsCount <= std::ssize(_editorNodesPairs) || level.nodesPairs.size() < _editorNodesPairs.size()) {
+    if (level.bandsCount <= std::ssize(_editorNodesPairs) ||
+        level.nodesPairs.size() < _editorNodesPairs.size()) {
         level.nodesPairs.resize(_editorNodesPairs.size());
     }
     std::ranges::transform(_editorNodesPairs, level.nodesPairs.begin(), &EditorNodesPair::ToNodesPair);
@@ -80,7 +81,8 @@ void NodesEditor::Clear() {
 bool NodesEditor::IsNodesPositionsEqualsTo(std::span<const Vec3> positions) const {
     return positions.size() == 2 * _editorNodesPairs.size() &&
            std::ranges::all_of(_editorNodesPairs, [&](const EditorNodesPair& pair) {
-               return pair.first->IsAt(positions[2 * pair.index]) && pair.second->IsAt(positions[2 * pair.index + 1]);
+               return pair.first->IsAt(positions[2 * pair.index]) &&
+                      pair.second->IsAt(positions[2 * pair.index + 1]);
            });
 }
 

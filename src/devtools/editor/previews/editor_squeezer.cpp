@@ -7,9 +7,9 @@ namespace LevelEditor {
 void EditorSqueezer::UpdateDeform(std::span<const Nodes::EditorNodesPair> nodePairs, const Level& level) {
     RemoveDeformation();
     for (const Nodes::EditorNodesPair& pair : nodePairs) {
-        _bulges.emplace_back(Gameplay::BulgeAiming::AddFullBulge(_spongeEditor->Sponge()->Object(),
-                                                                 pair.first->Position(), pair.second->Position(),
-                                                                 level.LevelParameters().squeezeFactor));
+        _bulges.emplace_back(Gameplay::BulgeAiming::AddFullBulge(
+            _spongeEditor->Sponge()->Object(), pair.first->Position(), pair.second->Position(),
+            level.LevelParameters().squeezeFactor));
     }
     SqueezeSpongeMesh();
 }

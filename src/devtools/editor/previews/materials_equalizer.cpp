@@ -7,7 +7,8 @@ using Engine::Material;
 using Names = std::initializer_list<std::string_view>;
 
 bool Agree(const Material& first, const Material& second, Names colors, Names numbers) {
-    return std::ranges::all_of(colors, [&](auto name) { return first.GetColor(name) == second.GetColor(name); }) &&
+    return std::ranges::all_of(colors,
+                               [&](auto name) { return first.GetColor(name) == second.GetColor(name); }) &&
            std::ranges::all_of(numbers, [&](auto name) {
                return Engine::Approximately(first.GetFloat(name), second.GetFloat(name));
            });
@@ -16,7 +17,8 @@ bool Agree(const Material& first, const Material& second, Names colors, Names nu
 } // namespace
 
 bool IsSpongeParametersEqual(const Material& first, const Material& second) {
-    return Agree(first, second, {"_Color"}, {"_Glossiness", "_NormalMapMultiplier", "_VertexColorMultiplier"});
+    return Agree(first, second, {"_Color"},
+                 {"_Glossiness", "_NormalMapMultiplier", "_VertexColorMultiplier"});
 }
 
 bool IsBandParametersEqual(const Material& first, const Material& second) {

@@ -43,7 +43,8 @@ bool DrawCutBox(Nodes::EditorNodesPair& pair) {
 void AddBandAcross(LevelEditorManager& manager) {
     const Level::Parameters level = manager.Snapshot();
     const Vec3 middle{0, NodeHeight, 0};
-    const Vec3 along = Engine::Euler({0, Turns[level.nodesPairs.size() % Turns.size()], 0}) * Engine::Axis::Forward;
+    const Vec3 along =
+        Engine::Euler({0, Turns[level.nodesPairs.size() % Turns.size()], 0}) * Engine::Axis::Forward;
     const Gameplay::NodesPair pair = Baking::LevelGeometry(level).Fitted({0, middle - along, middle + along});
     manager.AddBand(pair.firstPosition, pair.secondPosition);
 }

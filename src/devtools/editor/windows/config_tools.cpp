@@ -68,14 +68,15 @@ void ConfigTools::AddGameRecords() {
 
 void ConfigTools::AddFrameworkRecords() {
     using InGameAds = GadsmeCalculatableConfig;
-    _entries.insert(_entries.end(), {
-        {"Ads by media source", Copier(&MediaSourceAdsConfig::Copy), PasteMediaSources},
-        {"Rating prompt", Copier(&RateUsCalculatableConfig::CopyConfigToJson)},
-        {"In-game ads", Copier(&InGameAds::CopyGlobalConfigToJson)},
-        {"Visual ads", Copier(&InGameAds::CopyVisualAdsConfigsToJson)},
-        {"Interstitial audio ads", Copier(&InGameAds::CopyInterstitialAudioAdsConfigsToJson)},
-        {"Rewarded audio ads", Copier(&InGameAds::CopyRewardedAudioAdsConfigsToJson)},
-    });
+    _entries.insert(_entries.end(),
+                    {
+                        {"Ads by media source", Copier(&MediaSourceAdsConfig::Copy), PasteMediaSources},
+                        {"Rating prompt", Copier(&RateUsCalculatableConfig::CopyConfigToJson)},
+                        {"In-game ads", Copier(&InGameAds::CopyGlobalConfigToJson)},
+                        {"Visual ads", Copier(&InGameAds::CopyVisualAdsConfigsToJson)},
+                        {"Interstitial audio ads", Copier(&InGameAds::CopyInterstitialAudioAdsConfigsToJson)},
+                        {"Rewarded audio ads", Copier(&InGameAds::CopyRewardedAudioAdsConfigsToJson)},
+                    });
 }
 
 void ConfigTools::Draw() {

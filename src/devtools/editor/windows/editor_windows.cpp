@@ -22,7 +22,8 @@ void Panel(const char* name, float side, float width, const Action& content) {
     ImGui::SetNextWindowSize({width, screen.y});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::Begin(name, nullptr,
-                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoBringToFrontOnFocus);
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
     ImGui::PopStyleVar();
     content();
     ImGui::End();
@@ -46,7 +47,9 @@ void Tabs(std::initializer_list<std::pair<const char*, Action>> tabs) {
 } // namespace
 
 EditorWindows::EditorWindows(LevelEditorReferences& references, const std::filesystem::path& playerFolder)
-    : _references(references), _manager(*references.levelEditorManager), _saveFileTools(playerFolder, _prompts) {}
+    : _references(references),
+      _manager(*references.levelEditorManager),
+      _saveFileTools(playerFolder, _prompts) {}
 
 void EditorWindows::Awake() {
     Engine::App::Current().QuitRequested.Subscribe(*this, &EditorWindows::OnQuitRequested);
@@ -85,7 +88,9 @@ void EditorWindows::DrawLeftPanel() {
         _tester.DrawStart();
         _checks.Draw();
     };
-    Tabs({{"Levels", levels}, {"Configs", [this] { _configTools.Draw(); }}, {"Save file", [this] { _saveFileTools.Draw(); }}});
+    Tabs({{"Levels", levels}, {"Configs", [this] { _configTools.Draw(); }}, {"Save file", [this] {
+                                                                                 _saveFileTools.Draw();
+                                                                             }}});
 }
 
 void EditorWindows::DrawRightPanel() {
@@ -94,7 +99,8 @@ void EditorWindows::DrawRightPanel() {
     }
     ImGui::BeginDisabled(_tester.IsPlaying());
     DrawViewSwitch(_references);
-    Tabs({{"Level", [this] { _inspector.Draw(); }}, {"Scene", [this] { DrawViewPanel(_references, _prompts); }}});
+    Tabs({{"Level", [this] { _inspector.Draw(); }},
+          {"Scene", [this] { DrawViewPanel(_references, _prompts); }}});
     ImGui::EndDisabled();
 }
 

@@ -47,7 +47,8 @@ bool Colour(const char* label, Color& color, bool hasAlpha) {
     return Row(label, [&](const char* id) {
         Vec4 channels = color.ToVec4();
         const ImGuiColorEditFlags alpha =
-            hasAlpha ? ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf : ImGuiColorEditFlags_NoAlpha;
+            hasAlpha ? ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf
+                     : ImGuiColorEditFlags_NoAlpha;
         const bool hasChanged = ImGui::ColorEdit4(id, &channels.x, ImGuiColorEditFlags_DisplayHex | alpha);
         color = {channels.r, channels.g, channels.b, channels.a};
         return hasChanged;
@@ -74,7 +75,9 @@ bool Asset(const char* label, std::string& asset, const std::function<std::vecto
         // Half a path names no picture.
         bool hasChanged = ImGui::IsItemDeactivatedAfterEdit();
         ImGui::SameLine(0, 0);
-        if (ImGui::BeginCombo("##list", "", ImGuiComboFlags_NoPreview | ImGuiComboFlags_PopupAlignLeft | ImGuiComboFlags_HeightLarge)) {
+        if (ImGui::BeginCombo("##list", "",
+                              ImGuiComboFlags_NoPreview | ImGuiComboFlags_PopupAlignLeft |
+                                  ImGuiComboFlags_HeightLarge)) {
             std::vector<std::string> choices = list();
             choices.insert(choices.begin(), "");
             for (const std::string& choice : choices) {
@@ -90,7 +93,8 @@ bool Asset(const char* label, std::string& asset, const std::function<std::vecto
 }
 
 bool Section(const char* title, bool startsOpen) {
-    ImGui::PushStyleColor(ImGuiCol_Header, Gui::ToImGui(Lerp(Kit::Palette().cream, Kit::Palette().plum, 0.16f)));
+    ImGui::PushStyleColor(ImGuiCol_Header,
+                          Gui::ToImGui(Lerp(Kit::Palette().cream, Kit::Palette().plum, 0.16f)));
     const bool isOpen = ImGui::CollapsingHeader(title, startsOpen ? ImGuiTreeNodeFlags_DefaultOpen : 0);
     ImGui::PopStyleColor();
     Gui::Name(title);

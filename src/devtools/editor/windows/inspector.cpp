@@ -46,7 +46,8 @@ void PickMaterial(const char* label, ImVec2 size, Material& material, Color Mate
             ImGui::SameLine();
         }
         const std::string name = "swatch " + std::to_string(i);
-        if (ImGui::ColorButton(name.c_str(), Gui::ToImGui(swatches[i].*color), ImGuiColorEditFlags_NoTooltip)) {
+        if (ImGui::ColorButton(name.c_str(), Gui::ToImGui(swatches[i].*color),
+                               ImGuiColorEditFlags_NoTooltip)) {
             material = swatches[i];
             ImGui::CloseCurrentPopup();
         }
@@ -100,7 +101,8 @@ void Inspector::DrawMaterials(Level::Parameters& level) {
     Fields::Colour("Rubber, dark", rubber.darkColor);
 
     const ImVec2 size = Fields::Share(3);
-    PickMaterial("Foams...", size, foam, &Level::SpongeMaterial::color, _foams, MaterialsCreator::GetSpongeMaterialsArray);
+    PickMaterial("Foams...", size, foam, &Level::SpongeMaterial::color, _foams,
+                 MaterialsCreator::GetSpongeMaterialsArray);
     ImGui::SameLine();
     PickMaterial("Rubbers...", size, rubber, &Level::BandMaterial::lightColor, _rubbers,
                  MaterialsCreator::GetBandsMaterialsArray);
@@ -143,7 +145,8 @@ bool Inspector::DrawExtras(Level::Parameters& level) {
     }
     if (Fields::Section("Extra Parameters", false)) {
         Fields::Row("Stamp shadow", [&](const char* id) {
-            return ImGui::SliderInt(id, &level.shadowStampOpacity, 0, 100, "%d%%", ImGuiSliderFlags_AlwaysClamp);
+            return ImGui::SliderInt(id, &level.shadowStampOpacity, 0, 100, "%d%%",
+                                    ImGuiSliderFlags_AlwaysClamp);
         });
     }
     return hasChanged;

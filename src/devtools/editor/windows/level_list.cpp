@@ -104,7 +104,8 @@ void LevelList::Rescan() {
             entry.id = static_cast<int>(found - catalog.begin());
         }
     }
-    std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::pair(entry.id.value_or(INT_MAX), entry.folder); });
+    std::ranges::sort(_entries, {},
+                      [](const Entry& entry) { return std::pair(entry.id.value_or(INT_MAX), entry.folder); });
     _scrollsToCurrent = true;
 }
 

@@ -68,7 +68,8 @@ void Prompts::DrawMessage(float width) {
     ImGui::SetNextWindowPos({screen.x / 2, screen.y - Margin}, ImGuiCond_Always, {0.5f, 1});
     ImGui::SetNextWindowSize({width, 0});
     const Kit::PaletteColors& palette = Kit::Palette();
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, Gui::ToImGui(_isError ? Lerp(palette.coral, palette.ink, 0.25f) : palette.ink));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg,
+                          Gui::ToImGui(_isError ? Lerp(palette.coral, palette.ink, 0.25f) : palette.ink));
     ImGui::Begin("Message", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoFocusOnAppearing);
     Fields::Paragraph(_message, Engine::Colors::White);
     if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
@@ -91,7 +92,8 @@ void Prompts::DrawQuestion() {
     Action chosen;
     for (const Answer& answer : _answers) {
         const bool isSuggested = &answer == &_answers.front();
-        if (isSuggested ? Gui::Button(answer.label, Kit::Palette().sky, size) : Gui::Button(answer.label, size)) {
+        if (isSuggested ? Gui::Button(answer.label, Kit::Palette().sky, size)
+                        : Gui::Button(answer.label, size)) {
             chosen = answer.action;
             ImGui::CloseCurrentPopup();
         }

@@ -30,13 +30,15 @@ SaveFileTools::SaveFileTools(const std::filesystem::path& playerFolder, Prompts&
       _file(playerFolder / _configuration.filename) {}
 
 void SaveFileTools::Draw() {
-    const bool hasJustAppeared = std::exchange(_lastDrawnFrame, ImGui::GetFrameCount()) != ImGui::GetFrameCount() - 1;
+    const bool hasJustAppeared =
+        std::exchange(_lastDrawnFrame, ImGui::GetFrameCount()) != ImGui::GetFrameCount() - 1;
     if (hasJustAppeared && !HasUnsavedWork()) {
         _prompts.Try([this] { Read(); });
     }
     Fields::Heading((_configuration.filename + " " + (_exists ? "" : "(file not exist)")).c_str());
     Fields::Note("Close the game first, or its next save undoes your changes.");
-    ImGui::InputTextMultiline("##text", &_text, {-FLT_MIN, -LinesUnderText * ImGui::GetFrameHeightWithSpacing()});
+    ImGui::InputTextMultiline("##text", &_text,
+                              {-FLT_MIN, -LinesUnderText * ImGui::GetFrameHeightWithSpacing()});
     Gui::Name("Save text");
     DrawButtons();
     DrawPassword();
@@ -57,12 +59,14 @@ void SaveFileTools::DrawButtons() {
             if (FileText() == _textOnDisk) {
                 return Write();
             }
-            _prompts.Ask("The game has saved since this text was read.", {{"Replace it", [this] { Write(); }}});
+            _prompts.Ask("The game has saved since this text was read.",
+                         {{"Replace it", [this] { Write(); }}});
         });
     }
     ImGui::BeginDisabled(!_exists);
     if (Gui::Button("Delete", size)) {
-        _prompts.Ask("All progress in " + _file.string() + " will be lost.", {{"Delete it", [this] { Delete(); }}});
+        _prompts.Ask("All progress in " + _file.string() + " will be lost.",
+                     {{"Delete it", [this] { Delete(); }}});
     }
     ImGui::EndDisabled();
     ImGui::SameLine();

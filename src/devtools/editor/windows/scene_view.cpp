@@ -45,7 +45,8 @@ void DrawLine(Vec2 from, Vec2 to, Color color, float width) {
 
 void DrawCentered(const std::string& text, Vec2 pixel, Color color) {
     const ImVec2 size = ImGui::CalcTextSize(text.c_str());
-    ImGui::GetBackgroundDrawList()->AddText(Gui::FromScreen(pixel + Vec2(-size.x, size.y) / 2.0f), Packed(color), text.c_str());
+    ImGui::GetBackgroundDrawList()->AddText(Gui::FromScreen(pixel + Vec2(-size.x, size.y) / 2.0f),
+                                            Packed(color), text.c_str());
 }
 
 } // namespace
@@ -61,7 +62,9 @@ void SceneView::Draw() {
         Finish(*std::exchange(_drag, std::nullopt));
     }
 
-    const Handles lit = _drag ? _drag->handles : ImGui::GetIO().WantCaptureMouse ? Handles() : HandlesUnderMouse();
+    const Handles lit = _drag                             ? _drag->handles
+                        : ImGui::GetIO().WantCaptureMouse ? Handles()
+                                                          : HandlesUnderMouse();
     for (const Nodes::EditorNodesPair& pair : _references.nodesEditor->Pairs()) {
         DrawPair(pair, lit);
     }
@@ -83,7 +86,8 @@ SceneView::Handles SceneView::HandlesUnderMouse() const {
                 ring = {handle};
             }
         }
-        if (Engine::DistanceToSegment(mouse, ToScreen(both[0].second), ToScreen(both[1].second)) < LineReach) {
+        if (Engine::DistanceToSegment(mouse, ToScreen(both[0].second), ToScreen(both[1].second)) <
+            LineReach) {
             line = both;
         }
     }
@@ -125,7 +129,8 @@ void SceneView::DrawPair(const Nodes::EditorNodesPair& pair, const Handles& lit)
     for (const Ref<Nodes::EditorNode>& node : {pair.first, pair.second}) {
         const Vec2 pixel = ToScreen(node->Position());
         ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
-        canvas.AddCircleFilled(Gui::FromScreen(pixel), RingRadius, Packed(color.WithAlpha(showsSpheres ? 0.3f : 0.85f)));
+        canvas.AddCircleFilled(Gui::FromScreen(pixel), RingRadius,
+                               Packed(color.WithAlpha(showsSpheres ? 0.3f : 0.85f)));
         canvas.AddCircle(Gui::FromScreen(pixel), RingRadius,
                          Packed(isLit(node) ? Kit::Palette().ink : Engine::Colors::White), 0, LineWidth);
         DrawCentered(std::to_string(pair.index + 1), pixel, Engine::Colors::White);
@@ -134,7 +139,8 @@ void SceneView::DrawPair(const Nodes::EditorNodesPair& pair, const Handles& lit)
 
 void SceneView::DrawInvitation() const {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    DrawCentered("Drag across the sponge to lay a band.", {screen.x / 2, screen.y - InvitationHeight}, Kit::Palette().ink);
+    DrawCentered("Drag across the sponge to lay a band.", {screen.x / 2, screen.y - InvitationHeight},
+                 Kit::Palette().ink);
 }
 
 Vec2 SceneView::ToScreen(Vec3 point) const {
@@ -142,7 +148,8 @@ Vec2 SceneView::ToScreen(Vec3 point) const {
 }
 
 Vec3 SceneView::MousePoint() const {
-    const Engine::Ray ray = _references.editorCamera->GameplayCamera().ScreenPointToRay(Input::PointerPosition());
+    const Engine::Ray ray =
+        _references.editorCamera->GameplayCamera().ScreenPointToRay(Input::PointerPosition());
     return ray.At((NodeHeight - ray.origin.y) / ray.direction.y);
 }
 

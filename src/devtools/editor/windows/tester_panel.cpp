@@ -81,7 +81,8 @@ void TesterPanel::Play(bool inOrder) {
         if (!inOrder) {
             _references.levelEditorManager->RequireValid();
         }
-        EditorGameplayController& tester = _initializer.Enter(inOrder ? ParseOrder(_order) : std::vector<int>());
+        EditorGameplayController& tester =
+            _initializer.Enter(inOrder ? ParseOrder(_order) : std::vector<int>());
         tester.Decided.Subscribe(*this, [this](bool isWon) { _prompts.Tell(isWon ? "Won." : "Lost."); });
         inOrder ? tester.StartIndexLevel() : tester.StartCurrentLevel();
     });

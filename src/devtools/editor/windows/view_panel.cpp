@@ -38,10 +38,12 @@ void DrawReference(LevelEditorManager& manager, Prompts& prompts) {
     SpriteReferencesEditor& reference = manager.spriteReferencesEditor;
     Fields::Heading("Reference picture");
     Fields::Note("An SVG or PNG to trace a shape from.");
-    bool hasChanged = Fields::Asset("Picture", reference.referenceSprite,
-                                    [] { return Gameplay::Utilities::AssetsHelper::GetAssetsAtPath(Folder); });
-    hasChanged |= Fields::Row(
-        "Position", [&](const char* id) { return ImGui::DragFloat2(id, &reference.position.x, 0.02f, 0, 0, "%.2f"); });
+    bool hasChanged = Fields::Asset("Picture", reference.referenceSprite, [] {
+        return Gameplay::Utilities::AssetsHelper::GetAssetsAtPath(Folder);
+    });
+    hasChanged |= Fields::Row("Position", [&](const char* id) {
+        return ImGui::DragFloat2(id, &reference.position.x, 0.02f, 0, 0, "%.2f");
+    });
     hasChanged |= Fields::Slider("Scale", reference.scale, 0.1f, 3);
     const ImVec2 size = Fields::Share(2);
     if (Gui::Button("Reset", size)) {

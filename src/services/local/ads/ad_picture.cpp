@@ -16,10 +16,14 @@ AdPicture AdPicture::Load(int number, int pixels) {
     const int count = static_cast<int>(levels.size());
     const auto folder = std::filesystem::path("levels") / levels[(number % count + count) % count];
     const TextureOptions options{.width = pixels};
+    // A level that is fresh from the editor has no stamp yet.
+    const TexturePtr stamp = Resources::Exists(folder / "stamp.svg")
+                                 ? Texture::Load(folder / "stamp.svg", options)
+                                 : Texture::FromBitmap(Bitmap(IVec2(1)));
     return {
         Sprite::Load(folder / "target.svg", options),
         Material("ad_picture", TransparentState)
-            .SetTexture("_StampTex", Texture::Load(folder / "stamp.svg", options))
+            .SetTexture("_StampTex", stamp)
             .SetColor("_FoamColor", Resources::LoadJson(folder / "level.json")["foam"].Get<Color>("color"))};
 }
 
