@@ -30,10 +30,11 @@ refuses() {
 }
 
 driver=("$bin/cinch-playtest" --quiet --data-dir "$data")
-game=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin/cinch")
+windowed=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+game=("${windowed[@]}" "$bin/cinch")
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR)
 
-for program in cinch cinch-playtest; do
+for program in cinch cinch-editor cinch-playtest; do
     succeeds Usage "$bin/$program" --help
     refuses --dance "$bin/$program" --dance
 done
@@ -55,6 +56,8 @@ cp -r "$assets" "$work/assets"
 echo '{"fetch_timeout_seconds": ' >"$work/assets/configs/start_up/remote_configs.json"
 refuses remote_configs.json "${driver[@]}" --assets "$work/assets" <<<settle
 refuses remote_configs.json "${game[@]}" --data-dir "$data" --assets "$work/assets"
+echo "[]" >"$work/assets/editor/settings.json"
+refuses editor/settings.json "${windowed[@]}" "$bin/cinch-editor" --data-dir "$data" --assets "$work/assets"
 
 echo '{"ads": "always"}' >"$data/services.json"
 refuses 'services.json: "ads"' "${driver[@]}" </dev/null

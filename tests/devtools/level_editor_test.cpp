@@ -159,6 +159,15 @@ TEST_F(LevelEditorTest, BadInputIsReportedAndTheEditsStay) {
     EXPECT_EQ(Edited().nodesPairs, pairs);
 }
 
+TEST_F(LevelEditorTest, AMissingReferencePictureDoesNotKeepTheLevelFromBeingSaved) {
+    MakeClover("four");
+    Click("Scene");
+    Type("Picture", "nowhere.png");
+    EXPECT_THAT(Manager().ReferenceProblem(), HasSubstr("nowhere.png"));
+    Click("Save");
+    EXPECT_TRUE(exists(assets.Path() / "levels/four/level.json"));
+}
+
 TEST_F(LevelEditorTest, AnIdentifierThatLeavesItsFolderIsRefused) {
     MakeClover("x]/../../escaped");
     Click("Scene");

@@ -27,6 +27,15 @@ void DropUncountedPairs(Level::Parameters& level) {
     level.nodesPairs.resize(std::clamp<std::ptrdiff_t>(level.bandsCount, 0, std::ssize(level.nodesPairs)));
 }
 
+std::string ProblemOf(const Action& step) {
+    try {
+        step();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 } // namespace
 
 Level::Parameters LevelEditorManager::Snapshot() const {
@@ -77,15 +86,8 @@ void LevelEditorManager::FitNodes() {
 }
 
 void LevelEditorManager::OnValidate() {
-    _problem.clear();
-    // A missing reference picture must not keep the level itself from being refreshed.
-    for (const auto step : {&LevelEditorManager::UpdateEditorSprite, &LevelEditorManager::UpdateEditor}) {
-        try {
-            (this->*step)();
-        } catch (const std::exception& error) {
-            _problem = error.what();
-        }
-    }
+    _referenceProblem = ProblemOf([this] { UpdateEditorSprite(); });
+    _problem = ProblemOf([this] { UpdateEditor(); });
     Refreshed.Raise();
 }
 

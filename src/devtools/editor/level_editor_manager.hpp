@@ -33,7 +33,9 @@ public:
     void OnValidate();
     /// Empty when the last refresh ran to its end.
     const std::string& Problem() const { return _problem; }
-    /// Refreshes, and throws the problem if there is one.
+    /// Why the reference picture is not shown. It is no part of the level, so it stops nothing.
+    const std::string& ReferenceProblem() const { return _referenceProblem; }
+    /// Refreshes, and throws the `Problem` if there is one.
     void RequireValid();
 
     Event<> Refreshed;
@@ -49,6 +51,7 @@ private:
     Ref<::Level> _level;
     std::string _shownReference;
     std::string _problem;
+    std::string _referenceProblem;
 };
 
 } // namespace LevelEditor

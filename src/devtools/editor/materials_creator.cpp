@@ -1,5 +1,7 @@
 #include "devtools/editor/materials_creator.hpp"
 
+#include "devtools/editor/level_editor_manager.hpp"
+#include "devtools/editor/level_editor_references.hpp"
 #include "game/level/level_files.hpp"
 
 #include "engine/core/fatal_error.hpp"
@@ -36,6 +38,11 @@ std::vector<Level::SpongeMaterial> GetSpongeMaterialsArray() {
 
 std::vector<Level::BandMaterial> GetBandsMaterialsArray() {
     return InUse(&Level::Parameters::bandMaterial, &Level::BandMaterial::lightColor);
+}
+
+Level::Parameters* TryGetLevelParameters() {
+    const Ref<Level> level = LevelEditorReferences::Instance().levelEditorManager->Level();
+    return level ? &level->LevelParameters() : nullptr;
 }
 
 } // namespace LevelEditor::MaterialsCreator

@@ -9,4 +9,7 @@ namespace LevelEditor::MaterialsCreator {
 std::vector<Level::SpongeMaterial> GetSpongeMaterialsArray();
 std::vector<Level::BandMaterial> GetBandsMaterialsArray();
 
+/// Those of the level that is being edited; null when there is none.
+Level::Parameters* TryGetLevelParameters();
+
 } // namespace LevelEditor::MaterialsCreator

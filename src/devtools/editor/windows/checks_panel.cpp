@@ -18,7 +18,7 @@ void ChecksPanel::Draw() {
     Fields::Heading("Checks");
     ImGui::BeginChild("checks");
     if (!_manager.Problem().empty()) {
-        Fields::Paragraph(_manager.Problem(), Lerp(Kit::Palette().coral, Kit::Palette().ink, 0.25f));
+        Fields::Paragraph(_manager.Problem(), Fields::ErrorColor());
     } else if (_manager.Level() && _warnings.empty()) {
         Fields::Paragraph("The level is fair, and ready for the game.", Kit::Palette().leaf);
     }

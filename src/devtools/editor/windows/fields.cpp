@@ -107,6 +107,10 @@ void Heading(const char* title) {
     ImGui::Separator();
 }
 
+Color ErrorColor() {
+    return Lerp(Kit::Palette().coral, Kit::Palette().ink, 0.25f);
+}
+
 void Paragraph(const std::string& text, Color color) {
     ImGui::PushStyleColor(ImGuiCol_Text, Gui::ToImGui(color));
     ImGui::TextWrapped("%s", text.c_str());

@@ -33,6 +33,8 @@ bool Section(const char* title, bool startsOpen = true);
 void Heading(const char* title);
 /// Text that wraps.
 void Paragraph(const std::string& text, Color color);
+/// Dark enough to be read on the panels, and under white text.
+Color ErrorColor();
 void Note(const std::string& text);
 /// For the widget that was drawn last.
 void Tooltip(const char* text);

@@ -67,9 +67,8 @@ void Prompts::DrawMessage(float width) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({screen.x / 2, screen.y - Margin}, ImGuiCond_Always, {0.5f, 1});
     ImGui::SetNextWindowSize({width, 0});
-    const Kit::PaletteColors& palette = Kit::Palette();
     ImGui::PushStyleColor(ImGuiCol_WindowBg,
-                          Gui::ToImGui(_isError ? Lerp(palette.coral, palette.ink, 0.25f) : palette.ink));
+                          Gui::ToImGui(_isError ? Fields::ErrorColor() : Kit::Palette().ink));
     ImGui::Begin("Message", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoFocusOnAppearing);
     Fields::Paragraph(_message, Engine::Colors::White);
     if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {

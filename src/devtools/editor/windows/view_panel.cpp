@@ -57,6 +57,9 @@ void DrawReference(LevelEditorManager& manager, Prompts& prompts) {
     if (hasChanged) {
         manager.OnValidate();
     }
+    if (!manager.ReferenceProblem().empty()) {
+        Fields::Paragraph(manager.ReferenceProblem(), Fields::ErrorColor());
+    }
 }
 
 void DrawScreenshot(EditorScreenshoter& screenshoter, Prompts& prompts) {
