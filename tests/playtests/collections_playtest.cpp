@@ -66,10 +66,10 @@ protected:
 
 TEST_F(CollectionsPlaytest, FromLockedToACompletedCollection) {
     Run("settle\ntap collections\nwait 1");
-    EXPECT_TRUE(Shows("Reach level 6 to start collecting cards!"));
+    EXPECT_TRUE(Shows("Reach level 7 to start collecting cards!"));
     EXPECT_FALSE(CanTap("collection_animals"));
 
-    Run("play 4\nsolve\nuntil accept\nwait 1");
+    Run("play 5\nsolve\nuntil accept\nwait 1");
     EXPECT_THAT(OpenWindows(), ElementsAre("collections_banner"));
     const GameObject* slot = Button().Parent();
     Run("tap accept\nwait 1");

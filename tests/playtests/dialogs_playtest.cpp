@@ -152,9 +152,9 @@ TEST_F(DialogsPlaytest, EachAnswerToTheRatingIsReportedAndOnlyFiveStarsReachTheS
     }
 }
 
-TEST_F(DialogsPlaytest, TheShippedRulesAskAfterTenWinsAndNeverAgain) {
+TEST_F(DialogsPlaytest, TheShippedRulesAskAfterElevenWinsAndNeverAgain) {
     remote.erase("exqiv_core_rate_us_parameters");
-    Run("lose\nplay 9");
+    Run("lose\nplay 10");
     EXPECT_THAT(Events("rate_us"), IsEmpty());
     Run("win");
     EXPECT_EQ(Events("rate_us").size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(DialogsPlaytest, TheShippedRulesAskAfterTenWinsAndNeverAgain) {
     Json save = Save();
     save["core.rating"]["last_show_time"] = "2001-01-01T00:00:00";
     data.Write("save.json", save.dump());
-    Run("play 9");
+    Run("play 11");
     EXPECT_THAT(Events("rate_us"), IsEmpty());
 }
 

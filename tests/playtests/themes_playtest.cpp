@@ -93,16 +93,16 @@ TEST_F(ThemesPlaytest, ANewPlayerMeetsEveryThemeWithInterstitialsOn) {
     remote["exqiv_core_interstitial_ads_triggers"] = {"level_win"};
     remote["exqiv_core_interstitial_ads_interval"] = 0;
     Run("settle");
-    EXPECT_EQ(Pips(), "#----");
+    EXPECT_EQ(Pips(), "#---");
     Run("play 3");
-    EXPECT_EQ(Pips(), "####-");
+    EXPECT_EQ(Pips(), "####");
 
     int won = 3;
-    for (const auto& [theme, trialAfter, accepts] : {std::tuple(Cozy, 5, true),
+    for (const auto& [theme, trialAfter, accepts] : {std::tuple(Cozy, 4, true),
                                                      {Market, 14, false},
                                                      {Poolside, 24, true},
-                                                     {Kitchen, 35, false},
-                                                     {Makeup, 47, true}}) {
+                                                     {Kitchen, 36, false},
+                                                     {Makeup, 48, true}}) {
         SCOPED_TRACE(ToString(theme));
         const auto before = Shown();
         Run(fmt::format("play {}", trialAfter - std::exchange(won, trialAfter + 3)));
@@ -128,7 +128,7 @@ TEST_F(ThemesPlaytest, ANewPlayerMeetsEveryThemeWithInterstitialsOn) {
 TEST_F(ThemesPlaytest, AKillAroundTheTransitionComesBackInTheTrial) {
     for (const float seconds : {1.0f, 4.6f, 5.6f, 6.8f}) {
         SCOPED_TRACE(seconds);
-        StartStage(Main, 4, "ollllll");
+        StartStage(Main, 3, "ollllll");
         Run(fmt::format("solve\nwait {}\nkill", seconds));
         Run("settle");
         EXPECT_EQ(Shown(), Cozy);
@@ -153,7 +153,7 @@ TEST_F(ThemesPlaytest, AKillAroundTheOfferLosesNothingThatWasEarned) {
 TEST_F(ThemesPlaytest, TheTrialBeginsAfterTheInterstitialAndCountsAsABonus) {
     remote["exqiv_core_interstitial_ads_triggers"] = {"level_win"};
     remote["exqiv_core_interstitial_ads_interval"] = 0;
-    StartStage(Main, 4, "ollllll");
+    StartStage(Main, 3, "ollllll");
     Run("solve\nuntil close");
     EXPECT_EQ(Shown(), Basic);
     Run("settle\npause");
@@ -164,7 +164,7 @@ TEST_F(ThemesPlaytest, TheTrialBeginsAfterTheInterstitialAndCountsAsABonus) {
 TEST_F(ThemesPlaytest, ATransitionThatIsCutShortDoesNotSpoilTheTrial) {
     for (const float seconds : {1.0f, 4.6f, 5.6f}) {
         SCOPED_TRACE(seconds);
-        StartStage(Main, 4, "ollllll");
+        StartStage(Main, 3, "ollllll");
         Run(fmt::format("solve\nwait {}", seconds));
         Gameplay::GameplayController::Instance().Restart();
         Run("play 3");
@@ -268,9 +268,9 @@ TEST_F(ThemesPlaytest, ARemoteOrderHoldsUnlessItIsOfNoUse) {
              std::tuple(R"([{"skinName": "Makeup", "levelsToUnlock": 2}])", Makeup, "#-"),
              {R"([{"skinName": 4, "levelsToUnlock": -3}])", Kitchen, "#"},
              {R"([{"skinName": 4, "levelsToUnlock": 2147483647}])", Kitchen, "#-------------------"},
-             {R"([{"skinName": "Moon", "levelsToUnlock": 2}])", Cozy, "#----"},
-             {"[]", Cozy, "#----"},
-             {"[{", Cozy, "#----"},
+             {R"([{"skinName": "Moon", "levelsToUnlock": 2}])", Cozy, "#---"},
+             {"[]", Cozy, "#---"},
+             {"[{", Cozy, "#---"},
          }) {
         SCOPED_TRACE(order);
         remote[OrderKey] = order;
