@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 
 #include "engine/host/app.hpp"
+#include "engine/host/clear_screen.hpp"
 #include "engine/scene/enabled_components.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -16,7 +17,11 @@ Vec2 ScreenSize() {
 Vec2 HalfExtent(const CameraSettings& settings, float aspect) {
     const float height =
         settings.orthographic ? settings.orthographicSize : std::tan(glm::radians(settings.fieldOfView) / 2);
-    return Vec2(aspect, 1) * height * std::max(1.0f, settings.fitAspect / aspect);
+    if (settings.fitAspect <= 0) {
+        return Vec2(aspect, 1) * height;
+    }
+    const Vec2 widening = ScreenSize() / ClearScreenSize();
+    return Vec2(aspect, 1) * height * std::max(widening.y, widening.x * settings.fitAspect / aspect);
 }
 
 } // namespace

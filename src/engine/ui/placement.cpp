@@ -1,6 +1,7 @@
 #include "engine/ui/placement.hpp"
 
 #include "engine/host/app.hpp"
+#include "engine/host/clear_screen.hpp"
 
 namespace Engine {
 namespace {
@@ -12,7 +13,7 @@ Vec2 ScreenPixels() {
 } // namespace
 
 float UiScale() {
-    const Vec2 scales = ScreenPixels() / ReferenceScreen;
+    const Vec2 scales = ClearScreenSize() / ReferenceScreen;
     return std::min(scales.x, scales.y);
 }
 

@@ -12,15 +12,17 @@ namespace UI {
 namespace {
 
 // The centres of the rows, from the top or the bottom of the content.
-constexpr float TitleY = -72;
-constexpr float ProgressY = -160;
-constexpr float TargetY = -353;
-constexpr float UpperSideY = -92;
-constexpr float LowerSideY = -256;
+constexpr float TitleY = -64;
+constexpr float ProgressY = -158;
+constexpr float TargetY = -356;
+constexpr float UpperSideY = -86;
+constexpr float LowerSideY = -250;
 constexpr float BottomY = 104;
 
 constexpr float SideX = 92;
-constexpr float BottomX = 122;
+constexpr float BottomX = 434;
+/// Off the middle, which leaves a gap beside it for the ad on the table.
+constexpr float SkipX = -100;
 constexpr Vec2 BottomButton{164};
 
 /// `side` is `Anchor::TopLeft` or `Anchor::TopRight`.
@@ -32,21 +34,20 @@ RectTransform& MakeSideSlot(GameObject& parent, std::string name, Vec2 side, flo
 }
 
 /// The bottom row keeps to the width of the play area, where the thumb is.
-RectTransform& AddBottomRect(GameObject& parent, std::string name, int column) {
-    const float x = float(column) * (Engine::ReferenceScreen.x / 2 - BottomX);
+RectTransform& AddBottomRect(GameObject& parent, std::string name, float x) {
     return AddRect(parent, std::move(name)).At(Anchor::Bottom, {x, BottomY}, BottomButton);
 }
 
 Gameplay::LevelTextArea& MakeTitle(GameObject& parent, Gameplay::LevelsManager& levelsManager) {
-    RectTransform& title = AddRect(parent, "title").At(Anchor::Top, {0, TitleY}, {400, 100});
+    RectTransform& title = AddRect(parent, "title").At(Anchor::Top, {0, TitleY}, {400, 92});
     Kit::MakeCard(title).Style().lip = 8;
-    Engine::LocalizedText& text = Kit::MakeLabel(AddRect(title, "text").Stretch({36, 16, 36, 8}), "",
+    Engine::LocalizedText& text = Kit::MakeLabel(AddRect(title, "text").Stretch({36, 12, 36, 6}), "",
                                                  {.size = 56, .color = Kit::Palette().ink, .wraps = false});
     return title.Add<Gameplay::LevelTextArea>(text, levelsManager);
 }
 
 TargetShapePanel& MakeTargetCard(GameObject& parent) {
-    RectTransform& card = AddRect(parent, "target").At(Anchor::Top, {0, TargetY}, {300, 308});
+    RectTransform& card = AddRect(parent, "target").At(Anchor::Top, {0, TargetY}, {288, 296});
     card.Object().SetLocalScale(Vec3(0));
     Kit::MakeCard(card);
     auto& shape = AddRect(Kit::AddFace(card), "shape")
@@ -70,7 +71,7 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
 
     RectTransform& controls = AddRect(content, "controls");
     BandsPanel& bands =
-        MakeBandsPanel(AddRect(controls, "bands").At(Anchor::Top, {-262, TargetY}, {156, 222}));
+        MakeBandsPanel(AddRect(controls, "bands").At(Anchor::Top, {-250, TargetY}, {156, 222}));
     Gameplay::LevelTextArea& title = MakeTitle(content, levelsManager);
     TargetShapePanel& target = MakeTargetCard(content);
     MakeResultsPanel(content, panelManager, levelsManager);
@@ -84,7 +85,7 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
         .settings = Kit::MakeIconButton(
             AddRect(controls, "settings").At(Anchor::TopLeft, {SideX, UpperSideY}, Kit::Sizes().iconButton),
             "settings"),
-        .undo = Kit::MakeIconButton(AddBottomRect(controls, "undo", -1), "undo"),
+        .undo = Kit::MakeIconButton(AddBottomRect(controls, "undo", -BottomX), "undo"),
         .titleBackground = BackgroundOf(title),
         .targetCard = BackgroundOf(target),
         .bandsBackground = BackgroundOf(bands),
@@ -92,8 +93,8 @@ Hud MakeHud(Gameplay::LevelsManager& levelsManager) {
         .shopSlot = MakeSideSlot(controls, "shop_slot", Anchor::TopLeft, LowerSideY),
         .collectionsSlot = MakeSideSlot(controls, "collections_slot", Anchor::TopRight, UpperSideY),
         .offerWallSlot = MakeSideSlot(controls, "offer_wall_slot", Anchor::TopRight, LowerSideY),
-        .skipSlot = AddBottomRect(controls, "skip_slot", 0),
-        .hintSlot = AddBottomRect(controls, "hint_slot", 1),
+        .skipSlot = AddBottomRect(controls, "skip_slot", SkipX),
+        .hintSlot = AddBottomRect(controls, "hint_slot", BottomX),
     };
     hud.undo.button.Clicked.Subscribe(hud.controller, &UIController::OnUndoButtonPressed);
     hud.ingameContent.AddThemedButton(hud.settings);

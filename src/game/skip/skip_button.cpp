@@ -5,9 +5,9 @@
 namespace UI {
 namespace {
 
-constexpr Vec2 Size{460, 148};
+constexpr Vec2 Size{440, 148};
 constexpr float ActiveXPos = 0;
-constexpr float HiddenEndXPos = 1000;
+constexpr float HiddenEndXPos = 1100;
 constexpr float DisabledAlpha = 0.6f;
 // In seconds.
 constexpr float ShowTime = 0.7f;

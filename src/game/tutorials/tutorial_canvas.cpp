@@ -53,7 +53,7 @@ void TutorialCanvas::LateUpdate() {
     if (!_parts.textRoot->IsActive()) {
         return;
     }
-    // On a tall screen the HUD moves up, while the text stays near the sponge and below the table's ad.
+    // On a tall screen the HUD moves up, while the text stays near the sponge.
     const float highest = Engine::Placement::Screen().ScreenArea().Center().y +
                           (Engine::ReferenceScreen.y / 2 + TextPosition.y) * Engine::UiScale();
     RectTransform& text = _parts.textRoot->Rect();

@@ -69,7 +69,8 @@ TEST_F(CoreScreensPlaytest, ScreensKeepAboveTheBannerAlsoWhenTheWindowIsResized)
 
     Game().session.Host().SetScreenSize({1080, 1920});
     Run("wait 0.1");
-    expectFloor(2 * height);
+    EXPECT_GE(Banner::GetHeightInPixels(), 2 * height);
+    expectFloor(Banner::GetHeightInPixels());
 
     Banner::Hide();
     expectFloor(0);

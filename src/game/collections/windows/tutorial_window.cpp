@@ -1,6 +1,7 @@
 #include "game/collections/windows/tutorial_window.hpp"
 
 #include "game/analysis/game_analytics.hpp"
+#include "game/hints/hand_sprite.hpp"
 
 #include "toolkit/animations/pulse_animation.hpp"
 
@@ -8,9 +9,7 @@ namespace CardsCollections::Views {
 namespace {
 
 /// Where the fingertip lies, in fractions of the widget's size.
-constexpr float PointedAt = 0.7f;
-/// In the hand's picture.
-constexpr Vec2 Fingertip{40.0f / 128, 120.0f / 128};
+constexpr Vec2 PointedAt{0.2f, 0.3f};
 
 void Pulse(RectTransform& rect, float endValue) {
     rect.Add<Animations::PulseAnimation>(
@@ -59,14 +58,14 @@ TutorialWindow& MakeTutorialWindow(GameObject& parent) {
     Kit::MakePill(halo, Kit::Palette().sun);
     Pulse(halo, 1.1f);
 
-    RectTransform& bubble = AddRect(root, "bubble").At(Anchor::BottomRight, {-4, -90}, {620, 190});
+    RectTransform& bubble = AddRect(root, "bubble").At(Anchor::BottomRight, {-16, -150}, {620, 190});
     bubble.SetPivot(Anchor::TopRight);
     Kit::MakeCard(bubble);
     Kit::MakeLabel(AddRect(Kit::AddFace(bubble), "text").Stretch({36, 18, 36, 18}), "collections_pointer");
 
-    // Upright, so that the hand neither hides the button nor leaves the screen beside it.
+    // From the lower left, so that the hand neither hides the button nor leaves the screen beside it.
     RectTransform& pointer = AddRect(*shell.content, "pointer").At(Anchor::Center, {0, 0}, Vec2(170));
-    pointer.SetPivot(Fingertip).Object().SetLocalRotation(Engine::Euler({0, 0, -14}));
+    pointer.SetPivot(UI::HandSprite().pivot).Object().SetLocalRotation(Engine::Euler({0, 0, -62}));
     Kit::MakeIcon(pointer, "hand");
     Pulse(pointer, 0.85f);
     return shell.canvas->Object().Add<TutorialWindow>(shell, root, pointer);

@@ -13,7 +13,7 @@ using Engine::Image;
 
 /// More would be too thin to see. In a longer stage a pip stands for several levels.
 constexpr int MostPips = 20;
-constexpr float IconSize = 88;
+constexpr float IconSize = 80;
 /// The part of its cell that a pip leaves free on each side.
 constexpr float PipGap = 0.08f;
 
@@ -41,7 +41,7 @@ GameObject& MakePip(GameObject& parent, int index, int count) {
 } // namespace
 
 ProgressRow MakeProgressRow(GameObject& panel, AnimatorEntryProgressBar::Settings settings) {
-    RectTransform& row = AddRect(panel, "row").At(Anchor::Center, {0, 0}, {660, 56});
+    RectTransform& row = AddRect(panel, "row").At(Anchor::Center, {0, 0}, {640, 56});
     row.Object().SetLocalScale(Vec3(0));
     Image& pill = Kit::MakeCard(AddRect(row, "pill").Stretch({IconSize / 2, 0, IconSize / 2, 0}));
     pill.Style().lip = 6;
