@@ -8,24 +8,64 @@
 #include "game/sponge/sponge.hpp"
 #include "game/sponge/squeezer.hpp"
 
+#include "engine/assets/resources.hpp"
 #include "engine/deform/bulge.hpp"
 #include "engine/scene/scene.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
 using Playtest::Percentile;
 
-/// A new player's game with all features on, at its first level.
+constexpr const char* FirstFrameOption = "--first-frame";
+constexpr double LateFrameMilliseconds = 50;
+
+/// Every window, ad and change of theme comes within the first few levels of this.
+constexpr const char* EverythingOn = "tests/playtests/soak/everything_on.json";
+constexpr const char* Tour = "bench/tour.txt";
+
+std::filesystem::path ProjectFile(const char* name) {
+    return Engine::Resources::FindShippedAssets() / ".." / name;
+}
+
+struct GameSetUp {
+    /// One frame in this many is drawn; 0 for none.
+    int renderInterval = 0;
+    /// Otherwise the features come at their shipped levels.
+    bool everythingOn = false;
+};
+
+/// A new player's game, whose first level has just been built.
 struct Game {
-    explicit Game(bool render)
-        : driver({{{.dataFolder = data.Path(), .language = "en"}}, 1, render, true}, std::cout) {
-        driver.player.Settle();
-        driver.session.TakeStats();
+    explicit Game(GameSetUp setUp = {}) : driver(OptionsFor(setUp), std::cout) {
+        std::istringstream consent("until accept\nwait 0.5\ntap accept");
+        driver.Run(consent);
+        driver.session.WaitUntil(
+            [] { return bool(Engine::Scene::Current().Find<Gameplay::GameplayController>()); }, 10,
+            "the game did not start");
+        startUp = driver.session.TakeStats();
+    }
+
+    Playtest::Options OptionsFor(GameSetUp setUp) const {
+        if (setUp.everythingOn) {
+            std::filesystem::copy_file(ProjectFile(EverythingOn), data.Path() / "remote.json");
+        }
+        return {{{.dataFolder = data.Path(), .language = "en"}},
+                1,
+                setUp.renderInterval > 0,
+                true,
+                setUp.renderInterval};
     }
 
     void Win(std::size_t levels) {
@@ -36,10 +76,44 @@ struct Game {
 
     TemporaryFolder data;
     Playtest::Driver driver;
+    Playtest::FrameStats startUp;
 };
 
+/// Runs in a process of its own, which it ends as soon as the frame is drawn.
+[[noreturn]] void DrawFirstFrame(const char* dataFolder) {
+    Playtest::Session session({{{.dataFolder = dataFolder}}, 1, true, true});
+    session.Step();
+    std::_Exit(0);
+}
+
+void LaunchToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const TemporaryFolder data;
+        const char* arguments[] = {"cinch-bench", FirstFrameOption, data.Path().c_str(), nullptr};
+        pid_t child = 0;
+        int status = 1;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) ||
+            waitpid(child, &status, 0) < 0 || status != 0) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+    }
+}
+
+/// The peak is the whole process's, so this runs before the others that play.
+void MemoryOverAllLevels(benchmark::State& state) {
+    Game game({.renderInterval = 30});
+    for (auto _ : state) {
+        game.Win(Gameplay::LevelFiles::LoadCatalog().size());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["rss_mb"] = game.driver.session.TakeStats().Report()["rss_mb"].get<double>();
+}
+
 void LogicOfAllLevels(benchmark::State& state) {
-    Game game(false);
+    Game game;
     for (auto _ : state) {
         game.Win(Gameplay::LevelFiles::LoadCatalog().size());
     }
@@ -50,24 +124,36 @@ void LogicOfAllLevels(benchmark::State& state) {
     state.counters["max_ms"] = Percentile(stats.logic, 1);
 }
 
-/// Far enough to meet a theme change and the first cards.
-void DrawingOfFirstLevels(benchmark::State& state) {
-    Game game(true);
+std::vector<double> WholeFrames(const Playtest::FrameStats& stats) {
+    std::vector<double> frames(stats.render.size());
+    std::ranges::transform(stats.logic, stats.render, frames.begin(), std::plus());
+    return frames;
+}
+
+void DrawingOfTour(benchmark::State& state) {
+    Game game({.renderInterval = 1, .everythingOn = true});
     for (auto _ : state) {
-        game.Win(8);
+        std::ifstream script(ProjectFile(Tour));
+        game.driver.Run(script);
     }
     const Playtest::FrameStats stats = game.driver.session.TakeStats();
-    std::vector<double> wholeFrames(stats.render.size());
-    std::ranges::transform(stats.logic, stats.render, wholeFrames.begin(), std::plus());
+    const std::vector<double> frames = WholeFrames(stats);
+    const auto isLate = [](double milliseconds) { return milliseconds > LateFrameMilliseconds; };
+    const std::size_t listedVariants = Engine::Resources::LoadJson(Engine::DrawVariant::Asset).Items().size();
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p50_ms"] = Percentile(stats.render, 0.5);
     state.counters["p99_ms"] = Percentile(stats.render, 0.99);
-    state.counters["longest_frame_ms"] = Percentile(wholeFrames, 1);
-    state.counters["rss_mb"] = stats.Report()["rss_mb"].get<double>();
+    state.counters["longest_frame_ms"] = Percentile(frames, 1);
+    state.counters["late_frames"] = static_cast<double>(std::ranges::count_if(frames, isLate));
+    state.counters["scene_load_ms"] = WholeFrames(game.startUp).back();
+    state.counters["unlisted_variants"] =
+        static_cast<double>(game.driver.session.DrawVariants().size() - listedVariants);
 }
 
 /// Opens the cut level with the most bands, and times `work` while one of its dents keeps moving.
 void TimeMovingSponge(benchmark::State& state, const std::function<void(Game&)>& work) {
-    Game game(false);
+    Game game;
+    game.driver.player.Settle();
     const std::vector<std::string> catalog = Gameplay::LevelFiles::LoadCatalog();
     const auto busiest = std::ranges::max_element(catalog, {}, [](const std::string& folder) {
         const Level::Parameters level = Gameplay::LevelFiles::Load(folder);
@@ -111,8 +197,20 @@ void HeaviestFrameBare(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(LaunchToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LogicOfAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(HeaviestFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaviestFrameBare)->Iterations(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawingOfFirstLevels)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_MAIN();
+BENCHMARK(DrawingOfTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == FirstFrameOption) {
+        DrawFirstFrame(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+}

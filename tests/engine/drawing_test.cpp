@@ -1,3 +1,4 @@
+#include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/offscreen_renderer.hpp"
 #include "engine/render/camera.hpp"
@@ -155,10 +156,22 @@ TEST_F(GlDrawing, ACameraIsCapturedAtAnySizeOnATransparentGround) {
     AddSquare(Material::Transparent(Red.WithAlpha(0.5f)));
 
     renderer.Capture(camera, {60, 20}).SavePng(data.Path() / "shots/square.png");
-    const Bitmap saved = Texture::Load(data.Path() / "shots/square.png")->Pixels();
+    const Bitmap saved = Bitmap::Decode(Resources::ReadFile(data.Path() / "shots/square.png"));
     ASSERT_EQ(saved.size, IVec2(60, 20));
     ExpectPixel(saved, 30, 10, Red.WithAlpha(0.5f));
     ExpectPixel(saved, 20, 10, Colors::Clear);
+}
+
+TEST_F(GlDrawing, TheListedVariantsAreRehearsedAsListedAndLeaveNoTrace) {
+    AddCamera({.backgroundColor = Red});
+    const auto listed = Resources::LoadJson(DrawVariant::Asset).As<std::vector<DrawVariant>>();
+    for (std::size_t frame = 0; frame < listed.size(); ++frame) {
+        renderer.DrawFrame();
+    }
+    ExpectPixel(renderer.CaptureScreen(), 0, 0, Red);
+
+    SaveDrawVariants(renderer.Variants(), data.Path() / "variants.json");
+    EXPECT_EQ(JsonReader::FromFile(data.Path() / "variants.json").As<std::vector<DrawVariant>>(), listed);
 }
 
 TEST_F(GlDrawing, OneRendererServesOneAppAfterAnother) {

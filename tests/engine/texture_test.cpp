@@ -17,7 +17,7 @@ TEST_F(TextureTest, AnSvgStatesItsSizeAndIsDrawnAtTheWantedWidth) {
           R"(width="40" height="20" viewBox="0,0,4,2")"}) {
         const TexturePtr texture = Texture::FromSvg("<?xml?><svg " + attributes + "></svg>", {.width = 100});
         EXPECT_EQ(texture->NaturalSize(), Vec2(40, 20)) << attributes;
-        EXPECT_EQ(texture->Pixels().size, IVec2(100, 50)) << attributes;
+        EXPECT_EQ(texture->TakeLevels().get().front().size, IVec2(100, 50)) << attributes;
     }
 }
 
@@ -44,7 +44,25 @@ TEST_F(TextureTest, ASharedFileIsReloadedInPlaceEvenWhilePreloading) {
     texture->Preload();
     EXPECT_GT(texture->Version(), version);
     EXPECT_EQ(texture->NaturalSize(), Vec2(3, 1));
-    EXPECT_EQ(texture->Pixels().At(2, 0), Bitmap::Pixel(255));
+    EXPECT_EQ(texture->TakeLevels().get().front().At(2, 0), Bitmap::Pixel(255));
+}
+
+TEST_F(TextureTest, APreloadedTextureIsOfferedOnceWithItsMipmaps) {
+    Texture::EnablePreloading();
+    Bitmap stripes({5, 2}, Colors::White);
+    std::fill_n(stripes.pixels.begin(), 5, Bitmap::Pixel(255, 0, 0, 0));
+    const TexturePtr texture = Texture::FromBitmap(stripes);
+    Texture::FromBitmap(stripes)->Preload();
+    texture->Preload();
+    texture->Preload();
+
+    const std::vector<Bitmap> levels = texture->TakeLevels().get();
+    ASSERT_EQ(levels.size(), 3);
+    EXPECT_EQ(levels[0].At(0, 0), Bitmap::Pixel(255));
+    EXPECT_EQ(levels[1].size, IVec2(2, 1));
+    EXPECT_EQ(levels[2].At(0, 0), Bitmap::Pixel(128)) << "the colour of clear pixels must not bleed";
+    EXPECT_EQ(Texture::TakePreloaded(), texture);
+    EXPECT_EQ(Texture::TakePreloaded(), nullptr);
 }
 
 } // namespace

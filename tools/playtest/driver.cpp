@@ -132,6 +132,11 @@ Action Driver::Parse(const std::string& command, Arguments& arguments) {
     if (command == "shot") {
         return [this, file = arguments.Take<std::string>()] { session.Shot(file); };
     }
+    if (command == "variants") {
+        return [this, file = arguments.Take<std::string>()] {
+            Engine::SaveDrawVariants(session.DrawVariants(), file);
+        };
+    }
     throw Failure("there is no such command");
 }
 

@@ -27,7 +27,7 @@ int FramesIn(float seconds) {
 Session::Session(const Options& options)
     : _host(options.size),
       _game(_host, options.app, Launch::RunKind::Stepped),
-      _rendersEveryFrame(options.render) {
+      _renderInterval(options.render ? options.renderInterval : 0) {
     if (options.render) {
         Engine::Texture::EnablePreloading();
     }
@@ -38,7 +38,7 @@ Session::Session(const Options& options)
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _stats.logic.push_back(MillisecondsOf([&] { App().Step(1.0f / FramesPerSecond); }));
-        if (_rendersEveryFrame && !App().IsPaused()) {
+        if (_renderInterval > 0 && _frames++ % _renderInterval == 0 && !App().IsPaused()) {
             _stats.render.push_back(MillisecondsOf([&] { _renderer.DrawFrame(); }));
         }
         CheckForExceptions();

@@ -15,6 +15,8 @@ struct Options : Launch::Options {
     bool render = false;
     /// Keep the game's log off standard error.
     bool quiet = false;
+    /// With `render`, draw only one frame in this many: a long play takes as much memory, in far less time.
+    int renderInterval = 1;
 };
 
 /// One run of the real game without a window, in steps of 1/60 s. Destroying it kills the game.
@@ -40,6 +42,7 @@ public:
     void Close();
 
     void Shot(const std::filesystem::path& file);
+    std::set<Engine::DrawVariant> DrawVariants() const { return _renderer.Variants(); }
     /// The frames since the last call.
     FrameStats TakeStats() { return std::exchange(_stats, {}); }
 
@@ -53,7 +56,9 @@ private:
     Engine::OffscreenRenderer _renderer;
     Launch::GameApp _game;
     FrameStats _stats;
-    bool _rendersEveryFrame;
+    /// 0 for never.
+    int _renderInterval;
+    int _frames = 0;
     bool _toleratesExceptions = false;
 };
 

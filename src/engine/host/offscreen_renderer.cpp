@@ -25,7 +25,12 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::DrawFrame() {
     const GlWindow::ContextKeeper keeper;
     GetDevice().DrawScreen();
+    _device->renderer.WorkAhead();
     glFinish();
+}
+
+std::set<DrawVariant> OffscreenRenderer::Variants() const {
+    return _device ? _device->renderer.Variants() : std::set<DrawVariant>();
 }
 
 Bitmap OffscreenRenderer::CaptureScreen() {

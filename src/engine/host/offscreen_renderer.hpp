@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/bitmap.hpp"
+#include "engine/render/draw_variant.hpp"
 
 #include <memory>
 
@@ -15,12 +16,15 @@ public:
     OffscreenRenderer();
     ~OffscreenRenderer();
 
-    /// Draws the screen as it stands, and waits until the device has finished.
+    /// Draws the screen as a window would, with the work ahead, and waits until the device has finished.
     void DrawFrame();
     /// Draws the screen and reads it back.
     Bitmap CaptureScreen();
     /// What one camera sees, enabled or not, without the UI.
     Bitmap Capture(const Camera& camera, IVec2 size);
+
+    /// All that it has drawn or rehearsed.
+    std::set<DrawVariant> Variants() const;
 
 private:
     struct Device;

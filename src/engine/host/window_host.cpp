@@ -63,6 +63,7 @@ struct WindowHost::Devices {
     void Draw(IVec2 size) {
         renderer.DrawScreen(size).CopyToWindow();
         SDL_GL_SwapWindow(window.Handle());
+        renderer.WorkAhead();
     }
 
     // These two can be slow to start, so the first frame does not wait for them.

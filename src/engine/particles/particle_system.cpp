@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/ui_painter.hpp"
 
 namespace Engine {
@@ -19,7 +20,7 @@ Vec2 Heading(float radians) {
 ParticleSystem::ParticleSystem(ParticleSettings settings)
     : Graphic(Colors::White),
       _settings(std::move(settings)),
-      _texture(Texture::Load(_settings.picture)),
+      _texture(Sprite::Load(_settings.picture).texture),
       _frameCount(std::max(1, static_cast<int>(_texture->NaturalSize().x / _texture->NaturalSize().y))) {}
 
 void ParticleSystem::Play() {

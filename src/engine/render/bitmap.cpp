@@ -127,6 +127,23 @@ void Bitmap::Premultiply() {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(size / 2, 1));
+    const Vec2 step = Vec2(size) / Vec2(half.size);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            // The four pixels around the new one's centre; where a side is odd, its middle row is passed
+            // over.
+            const IVec2 high = glm::min(IVec2((Vec2(x, y) + 0.5f) * step + 0.5f), size - 1);
+            const IVec2 low = glm::max(high - 1, 0);
+            const glm::ivec4 sum = glm::ivec4(At(low.x, low.y)) + glm::ivec4(At(high.x, low.y)) +
+                                   glm::ivec4(At(low.x, high.y)) + glm::ivec4(At(high.x, high.y));
+            half.At(x, y) = Pixel((sum + 2) / 4);
+        }
+    }
+    return half;
+}
+
 void Bitmap::Unpremultiply() {
     for (Pixel& pixel : pixels) {
         if (pixel.a != 255 && pixel.a != 0) {

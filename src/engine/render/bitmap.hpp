@@ -31,6 +31,9 @@ struct Bitmap {
     void Premultiply();
     void Unpremultiply();
 
+    /// The next level of a mipmap: half as wide and high, but at least a pixel.
+    Bitmap Halved() const;
+
     /// From the top left.
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     Pixel At(int x, int y) const { return pixels[y * size.x + x]; }

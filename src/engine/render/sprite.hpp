@@ -6,9 +6,11 @@ namespace Engine {
 
 /// A texture with a size and an origin, for a `SpriteRenderer` or the UI. A value; false while it is empty.
 struct Sprite {
-    /// See `Texture::Load`.
+    /// See `Texture::Load`. It is preloaded, so a window that is built ahead of time opens without a stutter.
     static Sprite Load(const std::filesystem::path& asset, TextureOptions options = {}) {
-        return {Texture::Load(asset, options)};
+        const TexturePtr texture = Texture::Load(asset, options);
+        texture->Preload();
+        return {texture};
     }
 
     /// In world units.

@@ -1,6 +1,7 @@
 #include "engine/render/texture.hpp"
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/background_workers.hpp"
 #include "engine/core/store.hpp"
 
 #include <map>
@@ -10,18 +11,24 @@ namespace {
 
 struct State {
     std::map<std::pair<std::filesystem::path, TextureOptions>, std::weak_ptr<Texture>> loaded;
-    /// Kept apart from the textures, so that dropping a texture never waits for its worker.
-    std::vector<std::future<void>> workers;
+    std::vector<std::weak_ptr<Texture>> preloading;
+    BackgroundWorkers workers;
     bool preloadingEnabled = false;
 };
 
-template <class T>
-bool IsReady(const std::future<T>& future) {
-    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 std::string SourceName(const std::filesystem::path& file) {
     return file.empty() ? "SVG text" : file.string();
+}
+
+std::vector<Bitmap> MakeLevels(Bitmap bitmap, bool mipmaps) {
+    bitmap.FlipRows();
+    bitmap.Premultiply();
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(bitmap));
+    while (mipmaps && levels.back().pixels.size() > 1) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
 }
 
 } // namespace
@@ -66,41 +73,55 @@ void Texture::EnablePreloading() {
 
 void Texture::Preload() {
     State& state = Static<State>();
-    if (!state.preloadingEnabled || _encoded.empty() || _delivered || _preloaded.valid()) {
+    if (!state.preloadingEnabled || std::exchange(_wasAskedFor, true)) {
         return;
     }
-    std::packaged_task decode([bytes = _encoded, width = _options.width, source = SourceName(_file)] {
-        return Bitmap::Decode(bytes, width, source);
-    });
-    _preloaded = decode.get_future();
-    std::erase_if(state.workers, IsReady<void>);
-    // The worker takes the task along, so that a finished one holds no pixels.
-    state.workers.push_back(std::async(std::launch::async, [](auto task) { task(); }, std::move(decode)));
+    state.preloading.push_back(weak_from_this());
+    _preloaded = DeferLevels();
+    state.workers.Add([levels = _preloaded] { levels.wait(); });
 }
 
-bool Texture::IsPreloading() const {
-    return _preloaded.valid() && !IsReady(_preloaded);
+TexturePtr Texture::TakePreloaded() {
+    std::vector<std::weak_ptr<Texture>>& preloading = Static<State>().preloading;
+    std::erase_if(preloading, [](const auto& texture) { return texture.expired(); });
+    const auto ready = std::ranges::find_if(preloading, [](const auto& texture) {
+        const Levels& levels = texture.lock()->_preloaded;
+        return !levels.valid() || levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == preloading.end()) {
+        return nullptr;
+    }
+    TexturePtr texture = ready->lock();
+    preloading.erase(ready);
+    return texture;
 }
 
 Bitmap& Texture::Edit() {
+    _preloaded = {};
     ++_version;
     return _bitmap;
 }
 
-Bitmap Texture::Pixels() {
-    if (_encoded.empty()) {
-        return _bitmap;
-    }
-    _delivered = true;
-    return _preloaded.valid() ? _preloaded.get()
-                              : Bitmap::Decode(_encoded, _options.width, SourceName(_file));
+Texture::Levels Texture::TakeLevels() {
+    _wasAskedFor = true;
+    return _preloaded.valid() ? std::exchange(_preloaded, {}) : DeferLevels();
+}
+
+Texture::Levels Texture::DeferLevels() const {
+    auto make = [bitmap = _bitmap, encoded = _encoded, options = _options,
+                 source = SourceName(_file)]() mutable {
+        return MakeLevels(encoded.empty() ? std::move(bitmap)
+                                          : Bitmap::Decode(encoded, options.width, source),
+                          options.mipmaps);
+    };
+    return std::async(std::launch::deferred, std::move(make));
 }
 
 void Texture::SetEncoded(std::string bytes) {
     _naturalSize = Bitmap::StatedSize(bytes, SourceName(_file));
     _encoded = std::move(bytes);
     _preloaded = {};
-    _delivered = false;
+    _wasAskedFor = false;
     ++_version;
 }
 

@@ -24,7 +24,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture for shaders, which see it premultiplied, with uv (0, 0) at its bottom left. A file is not
 /// decoded before it is drawn or preloaded, so loading costs next to nothing.
-class Texture final {
+class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     /// An SVG or PNG under the assets folder, or at an absolute path. Callers share one texture for as long
     /// as any of them holds it. A missing or unreadable file is a `FatalError`.
@@ -44,16 +44,20 @@ public:
     /// Empty unless it was loaded.
     const std::filesystem::path& File() const { return _file; }
 
-    /// Starts to decode on a worker thread, so that the first draw need not.
+    /// Has it decoded on a worker thread and then sent to the device between frames, so that its first draw
+    /// costs no more than any other.
     void Preload();
-    /// Whether drawing it now would have to wait for a `Preload`.
-    bool IsPreloading() const;
+    /// For whoever draws: a preloaded texture that is ready to be sent to the device, if there is one.
+    static TexturePtr TakePreloaded();
 
     /// The pixels of a texture that was made from a bitmap, to be changed before the next draw.
     Bitmap& Edit();
 
-    /// The pixels, decoded now unless they were preloaded. They are not kept.
-    Bitmap Pixels();
+    /// The pixels as the device takes them, bottom row first and premultiplied: the picture, then its
+    /// mipmaps.
+    using Levels = std::shared_future<std::vector<Bitmap>>;
+    /// They are worked out when they are read, unless they were preloaded. The texture does not keep them.
+    Levels TakeLevels();
     /// Grows with every change.
     int Version() const { return _version; }
 
@@ -61,16 +65,19 @@ private:
     explicit Texture(TextureOptions options) : _options(options) {}
 
     void SetEncoded(std::string bytes);
+    /// Deferred, so that a draw need not wait for its turn with the workers: whoever asks first does the
+    /// work.
+    Levels DeferLevels() const;
 
     TextureOptions _options;
     std::filesystem::path _file;
     std::string _encoded;
     Bitmap _bitmap;
-    std::future<Bitmap> _preloaded;
+    Levels _preloaded;
     Vec2 _naturalSize{0};
     int _version = 0;
-    /// Whether this version's pixels have been handed out, so that nobody waits for them any more.
-    bool _delivered = false;
+    /// Whether this version has been preloaded or handed out, so that preloading it is of no more use.
+    bool _wasAskedFor = false;
 };
 
 } // namespace Engine

@@ -54,7 +54,13 @@ void DataFile::KeepAsDamaged() {
 
 void DataFile::Write(std::string_view bytes) {
     WriteOwedCopy();
+    // Each write waits for the disk twice, and many saves of one frame change nothing.
+    if (_bytesWritten == bytes && Exists()) {
+        return;
+    }
+    _bytesWritten.reset();
     SafeFile::Write(_path, bytes);
+    _bytesWritten = bytes;
 }
 
 bool DataFile::TryWrite(std::string_view bytes) {

@@ -38,6 +38,8 @@ private:
 
     std::filesystem::path _path;
     std::optional<std::string> _bytesRead;
+    /// What the disk is known to hold.
+    std::optional<std::string> _bytesWritten;
     bool _owesCopy = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "game/analysis/game_analytics.hpp"
 #include "game/collections/tiles/collections_button.hpp"
-#include "game/collections/tiles/picture_warm_up.hpp"
 #include "game/collections/windows/card_achieved_window.hpp"
 #include "game/collections/windows/card_window.hpp"
 #include "game/collections/windows/cards_collection_window.hpp"
@@ -64,7 +63,7 @@ void CardsCollectionsManager::Awake() {
         window->OnAccepted.Subscribe(*this, &CardsCollectionsManager::ShowCard);
     }
     _parts.cardWindow->Initialize(_resources);
-    WarmUpPictures();
+    PreloadOpenedCards();
 }
 
 void CardsCollectionsManager::Initialize() {
@@ -78,7 +77,7 @@ Routine CardsCollectionsManager::InitializeWithDelay() {
         *this, [this] { _collectionsModel.TryUnlockCollections(Engine::SaturatingAdd(LevelNumber(), 1)); });
     GameplayController::OnLevelCompleted().Subscribe(*this, [this] {
         _collectionsModel.TryGiveCard(LevelNumber());
-        WarmUpPictures();
+        PreloadOpenedCards();
     });
     GameplayController::Instance().SetAfterLevelStartJob(
         [self = Ref<CardsCollectionsManager>(*this)] { return self->ProcessLevelStart(); });
@@ -144,7 +143,7 @@ void CardsCollectionsManager::OpenCardWindow(const CardModel& card) {
 
 void CardsCollectionsManager::OpenAllCards() {
     _collectionsModel.OpenAllCards();
-    WarmUpPictures();
+    PreloadOpenedCards();
     UpdateAllWindows();
 }
 
@@ -159,16 +158,11 @@ void CardsCollectionsManager::UpdateAllWindows() {
     _parts.collectionWindow->UpdateView();
 }
 
-void CardsCollectionsManager::WarmUpPictures() const {
-    for (const Engine::Sprite& art : _resources.AlbumArt()) {
-        _parts.pictureWarmUp->Add(art.texture);
-    }
+void CardsCollectionsManager::PreloadOpenedCards() const {
     for (const CollectionModel& collection : _collectionsModel.Collections()) {
         for (const CardModel& card : collection.Cards()) {
             if (card.IsOpened()) {
-                for (const Engine::TexturePtr& texture : _resources.Card(card.ID()).picture.Textures()) {
-                    _parts.pictureWarmUp->Add(texture);
-                }
+                _resources.Card(card.ID()).picture.Preload();
             }
         }
     }
@@ -182,7 +176,6 @@ CardsCollectionsManager& MakeCardsCollections(const UI::Hud& hud) {
         Engine::Resources::Load<CollectionsResources>(CollectionsResources::Asset),
         CardsCollectionsManager::Parts{
             .openButton = MakeCollectionsButton(hud),
-            .pictureWarmUp = MakePictureWarmUp(root),
             .collectionsUnlockedWindow = MakeCollectionsUnlockedWindow(safe),
             .tutorialWindow = MakeTutorialWindow(safe),
             .collectionsWindow = MakeCardsCollectionsWindow(safe),

@@ -17,7 +17,6 @@ class CardsCollectionWindow;
 class CardWindow;
 class CollectionsButton;
 class CollectionsUnlockedWindow;
-class PictureWarmUp;
 class TutorialWindow;
 
 /// Runs the card collections: it follows the levels to give cards, shows them after the win, and leads the
@@ -27,7 +26,6 @@ public:
     /// The windows are in their order from back to front.
     struct Parts {
         Ref<CollectionsButton> openButton;
-        Ref<PictureWarmUp> pictureWarmUp;
         Ref<CollectionsUnlockedWindow> collectionsUnlockedWindow;
         Ref<TutorialWindow> tutorialWindow;
         Ref<CardsCollectionsWindow> collectionsWindow;
@@ -66,7 +64,7 @@ private:
 
     void UpdateButtonState();
     void UpdateAllWindows();
-    void WarmUpPictures() const;
+    void PreloadOpenedCards() const;
 
     Collections::Data::CollectionsResources _resources;
     Parts _parts;

@@ -74,17 +74,31 @@ void LevelsManager::ClearCurrentLevel() {
 
 const std::string& LevelsManager::GetLevel() {
     const int id = std::exchange(_overriddenID, std::nullopt).value_or(LevelID());
-    if (id < 0 || id >= std::ssize(_levels)) {
+    if (!IsLevel(id)) {
         Log::Error(fmt::format("Level with ID {} not found", id));
         return _levels.at(0);
     }
     return _levels[id];
 }
 
+void LevelsManager::PreloadComingLevel() {
+    _comingPictures.clear();
+    if (!IsLevel(LevelID())) {
+        return;
+    }
+    const Level::Parameters level = LevelFiles::Load(_levels[LevelID()]);
+    for (const auto& picture : {level.target, level.stamp}) {
+        if (!picture.empty()) {
+            _comingPictures.push_back(Engine::Sprite::Load(picture));
+        }
+    }
+}
+
 void LevelsManager::OnLevelSuccessful() {
     // The stamp takes its bands, so a won level can't be restarted should the index come back to it.
     ExpireCurrentLevel();
     IncreasePlayerLevelIndex();
+    PreloadComingLevel();
     Engine::Debug::Log(fmt::format("OnLevelSuccessful: [{}]", LevelIndex()));
     ExQiv::Advertisement::AirfluxService::TrackAchieveLevel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 
 #include <optional>
@@ -53,6 +54,8 @@ private:
     int IdAt(int levelIndex) const;
     /// The folder of the level to make next.
     const std::string& GetLevel();
+    bool IsLevel(int id) const { return id >= 0 && id < std::ssize(_levels); }
+    void PreloadComingLevel();
 
     std::vector<std::string> _levels;
     std::vector<int> _levelsOrder{0};
@@ -60,6 +63,8 @@ private:
     Ref<Level> _currentLevel;
     int _lastLevelIndex = -1;
     std::optional<int> _overriddenID;
+    /// Held so that the next level finds its pictures ready.
+    std::vector<Engine::Sprite> _comingPictures;
 };
 
 } // namespace Gameplay

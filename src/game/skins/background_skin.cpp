@@ -24,7 +24,6 @@ BackgroundSkin BackgroundSkin::Read(const Engine::JsonReader& json) {
                           .textColor = colors.Get<Color>("textColor"),
                           .uiBackgroundColor = colors.Get<Color>("uiBackgroundColor"),
                           .uiDefaultButtonColor = colors.Get<Color>("uiDefaultButtonColor")};
-    skin._uiParameters.icon.texture->Preload();
     return skin;
 }
 

@@ -95,6 +95,7 @@ struct Pores {
 } // namespace
 
 Engine::Material MakeFoamMaterial(const Level::SpongeMaterial& foam) {
+    Engine::Static<Pores>().texture->Preload();
     return Engine::Material("foam")
         .SetColor("_Color", foam.color)
         .SetFloat("_Glossiness", foam.glossiness)

@@ -77,10 +77,6 @@ std::shared_ptr<const BackdropArt> BackdropArt::Load(const std::filesystem::path
     return art;
 }
 
-bool BackdropArt::IsPreloading() const {
-    return std::ranges::any_of(ShownPictures(*this), &Texture::IsPreloading);
-}
-
 Vec2 SurfaceSize(Vec2 naturalSize, Vec2 screen) {
     const Vec2 factors = screen / naturalSize;
     return naturalSize * std::max(factors.x, factors.y) * SurfaceOverscan;

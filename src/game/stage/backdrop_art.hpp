@@ -26,9 +26,6 @@ struct BackdropArt {
     /// The art in a folder such as "themes/basic". Its pictures begin to be decoded on other threads, and
     /// those of the last few themes are kept: call it ahead of time, and making the backdrop costs no frame.
     static std::shared_ptr<const BackdropArt> Load(const std::filesystem::path& themeFolder);
-
-    /// Whether drawing it now would have to wait for a picture.
-    bool IsPreloading() const;
 };
 
 /// The size at which a surface of `naturalSize` covers `screen`, with room for the camera to pull back.

@@ -16,9 +16,9 @@ protected:
 
     /// Under the far right corner and the near right corner.
     std::pair<int, int> FarAndNearOpacity() {
-        const Engine::Bitmap picture = Shadow().material->GetTexture("_MainTex")->Pixels();
+        const Engine::Bitmap picture = Shadow().material->GetTexture("_MainTex")->TakeLevels().get().front();
         const int column = picture.size.x * 3 / 4;
-        return {picture.At(column, picture.size.y / 4).a, picture.At(column, picture.size.y * 3 / 4).a};
+        return {picture.At(column, picture.size.y * 3 / 4).a, picture.At(column, picture.size.y / 4).a};
     }
 
     Engine::Camera& camera = stage.Add<Engine::Camera>();

@@ -3,9 +3,10 @@
 namespace Engine {
 
 template <class T>
-void DeviceMesh::Upload(Attribute attribute, const std::vector<T>& values, std::size_t vertexCount) {
+void DeviceMesh::Upload(Attribute attribute, const std::vector<T>& values, std::size_t vertexCount,
+                        T fallback) {
     if (values.size() < vertexCount) {
-        glDisableVertexAttribArray(attribute);
+        Upload(attribute, std::vector<T>(vertexCount, fallback), vertexCount, fallback);
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, _attributes[attribute]);
@@ -21,14 +22,14 @@ void DeviceMesh::Refresh(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
     const std::size_t vertexCount = data.positions.size();
     glBindVertexArray(_array);
-    Upload(Position, data.positions, vertexCount);
-    Upload(Normal, data.normals, vertexCount);
+    Upload(Position, data.positions, vertexCount, Vec3(0));
+    Upload(Normal, data.normals, vertexCount, Vec3(0, 1, 0));
     if (std::exchange(_version, mesh.Version()) == mesh.Version()) {
         return;
     }
-    Upload(Uv, data.uvs, vertexCount);
-    Upload(VertexColor, data.colors, vertexCount);
-    Upload(Extra, data.extras, vertexCount);
+    Upload(Uv, data.uvs, vertexCount, Vec2(0));
+    Upload(VertexColor, data.colors, vertexCount, Colors::White);
+    Upload(Extra, data.extras, vertexCount, Vec4(0));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(GLuint), data.indices.data(),
                  GL_DYNAMIC_DRAW);
@@ -36,11 +37,6 @@ void DeviceMesh::Refresh(const Mesh& mesh) {
 
 void DeviceMesh::Draw(IndexRange range) const {
     glBindVertexArray(_array);
-    // What a shader gets for the attributes that the mesh lacks.
-    glVertexAttrib3f(Normal, 0, 1, 0);
-    glVertexAttrib2f(Uv, 0, 0);
-    glVertexAttrib4f(VertexColor, 1, 1, 1, 1);
-    glVertexAttrib4f(Extra, 0, 0, 0, 0);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(GLuint)));
 }

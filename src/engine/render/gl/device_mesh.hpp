@@ -18,8 +18,9 @@ private:
     /// The locations that common.glsl gives them.
     enum Attribute { Position, Normal, Uv, VertexColor, Extra, AttributeCount };
 
+    /// A list that the mesh lacks is filled with `fallback`: a driver compiles anew for every vertex layout.
     template <class T>
-    void Upload(Attribute attribute, const std::vector<T>& values, std::size_t vertexCount);
+    void Upload(Attribute attribute, const std::vector<T>& values, std::size_t vertexCount, T fallback);
 
     GlVertexArray _array;
     std::array<GlBuffer, AttributeCount> _attributes;

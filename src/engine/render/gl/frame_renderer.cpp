@@ -1,12 +1,21 @@
 #include "engine/render/gl/frame_renderer.hpp"
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/render/screen_layers.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <chrono>
+
 namespace Engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Of each frame. Rehearsing takes the larger share so as to be over before the splash is.
+constexpr std::chrono::milliseconds RehearsingTime{25};
+constexpr std::chrono::milliseconds UploadingTime{2};
 
 /// Textures that are first drawn in the same frame are decoded side by side.
 void PreloadTextures(const Material& material) {
@@ -52,6 +61,33 @@ const RenderTarget& FrameRenderer::DrawCamera(const Camera& camera, IVec2 size) 
     return *_picture;
 }
 
+void FrameRenderer::WorkAhead() {
+    const Clock::time_point start = Clock::now();
+    if (!_unrehearsed) {
+        _unrehearsed = Resources::LoadJson(DrawVariant::Asset).As<std::vector<DrawVariant>>();
+    }
+    while (!_unrehearsed->empty() && Clock::now() < start + RehearsingTime) {
+        Rehearse(_unrehearsed->back());
+        _unrehearsed->pop_back();
+    }
+    while (const TexturePtr texture =
+               Clock::now() < start + UploadingTime ? Texture::TakePreloaded() : nullptr) {
+        _painter.Upload(texture);
+    }
+}
+
+void FrameRenderer::Rehearse(const DrawVariant& variant) {
+    // Clearing and resolving a part of the picture are done by shaders too.
+    const Area corner{Vec2(0), Vec2(1)};
+    _painter.SetTarget(variant.multisampled ? *_multisampled : *_picture);
+    _painter.SetScissor(corner);
+    _painter.Clear(Colors::Black);
+    const MeshPtr quad = Mesh::Quad();
+    const Material material = variant.StandIn();
+    _painter.Draw({}, quad, quad->Slot(0), material, material.state, Mat4(1));
+    _multisampled->ResolveInto(*_picture, corner);
+}
+
 void FrameRenderer::DrawViews(const std::vector<CameraView>& views, IVec2 size) {
     Texture::EnablePreloading();
     _painter.FreeDropped();
@@ -67,10 +103,10 @@ void FrameRenderer::DrawViews(const std::vector<CameraView>& views, IVec2 size) 
     }
 
     const std::optional<Area> deep = AreaWithDepth(views);
-    _picture->Bind();
+    _painter.SetTarget(*_picture);
     DrawPass(views, [&](const Area& reach) { return !deep || Union(*deep, reach) != *deep; });
     if (deep) {
-        _multisampled->Bind();
+        _painter.SetTarget(*_multisampled);
         _painter.SetScissor(deep);
         DrawPass(views, [&](const Area& reach) { return Overlap(*deep, reach); });
         _multisampled->ResolveInto(*_picture, *deep);
@@ -105,7 +141,7 @@ void FrameRenderer::DrawUi() {
     }
     const Vec2 size = _picture->Size();
     const Viewpoint viewpoint{.projection = glm::ortho(0.0f, size.x, 0.0f, size.y), .screenSize = size};
-    _picture->Bind();
+    _painter.SetTarget(*_picture);
     for (const UiBatch& batch : batches) {
         const RenderState state{batch.material.state.blend, CullMode::None, false, false};
         _painter.SetScissor(batch.scissor);

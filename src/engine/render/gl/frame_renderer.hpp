@@ -19,16 +19,25 @@ public:
     const RenderTarget& DrawScreen(IVec2 size);
     const RenderTarget& DrawCamera(const Camera& camera, IVec2 size);
 
+    /// To be called after a frame has been shown, whose picture it spoils. For a few milliseconds it does
+    /// what would make a later frame late: it compiles the known `DrawVariant`s, then uploads preloaded
+    /// textures.
+    void WorkAhead();
+    const std::set<DrawVariant>& Variants() const { return _painter.Variants(); }
+
 private:
     using Filter = std::function<bool(const Area& reach)>;
 
     void DrawViews(const std::vector<CameraView>& views, IVec2 size);
     void DrawPass(const std::vector<CameraView>& views, const Filter& wanted);
     void DrawUi();
+    void Rehearse(const DrawVariant& variant);
 
     Painter _painter;
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _picture;
+    /// Read at the first `WorkAhead`.
+    std::optional<std::vector<DrawVariant>> _unrehearsed;
 };
 
 } // namespace Engine

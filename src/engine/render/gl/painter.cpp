@@ -103,6 +103,11 @@ void SetProperty(const ShaderProgram::Uniform& uniform, const Material& material
 
 } // namespace
 
+void Painter::SetTarget(const RenderTarget& target) {
+    target.Bind();
+    _isMultisampled = target.IsMultisampled();
+}
+
 void Painter::SetScissor(const std::optional<Area>& area) {
     Switch(GL_SCISSOR_TEST, area.has_value());
     if (area) {
@@ -124,22 +129,26 @@ void Painter::Draw(const Viewpoint& viewpoint, const MeshPtr& mesh, IndexRange r
                    const Material& material, const RenderState& state, const Mat4& localToWorld) {
     const ShaderProgram& program = _programs.try_emplace(material.Shader(), material.Shader()).first->second;
     program.Use();
+    DrawVariant variant{material.Shader(), state.blend, _isMultisampled, _isMultisampled && state.depthTest,
+                        _isMultisampled && state.depthWrite};
     int unit = 0;
     for (const ShaderProgram::Uniform& uniform : program.Uniforms()) {
         if (uniform.type == GL_SAMPLER_2D) {
-            BindTexture(uniform.location, unit++, material.GetTexture(uniform.name));
+            variant.textures[uniform.name] =
+                BindTexture(uniform.location, unit++, material.GetTexture(uniform.name));
         } else if (!SetBuiltIn(uniform, viewpoint, localToWorld, state.depthOffset)) {
             SetProperty(uniform, material);
         }
     }
     Apply(state);
     _meshes.Get(mesh).Draw(range);
+    _variants.insert(std::move(variant));
 }
 
-void Painter::BindTexture(GLint location, int unit, const TexturePtr& texture) {
+TextureKind Painter::BindTexture(GLint location, int unit, const TexturePtr& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    _textures.Get(texture ? texture : _white);
     glUniform1i(location, unit);
+    return _textures.Get(texture ? texture : _white).Kind();
 }
 
 void Painter::FreeDropped() {

@@ -13,7 +13,7 @@ int SampleCount() {
 
 } // namespace
 
-RenderTarget::RenderTarget(Kind kind, IVec2 size) : _size(size) {
+RenderTarget::RenderTarget(Kind kind, IVec2 size) : _kind(kind), _size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     const int samples = kind == Kind::Multisampled ? SampleCount() : 0;
     Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, samples);

@@ -18,6 +18,7 @@ public:
     RenderTarget(Kind kind, IVec2 size);
 
     IVec2 Size() const { return _size; }
+    bool IsMultisampled() const { return _kind == Kind::Multisampled; }
     /// Makes it what is drawn into, all of it.
     void Bind() const;
 
@@ -30,6 +31,7 @@ private:
     void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples);
     void CopyTo(GLuint framebuffer, Area pixels) const;
 
+    Kind _kind;
     IVec2 _size;
     GlFramebuffer _framebuffer;
     GlRenderbuffer _color;

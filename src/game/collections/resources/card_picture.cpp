@@ -34,4 +34,10 @@ CardPicture CardPicture::Enlarged() const {
             .background = Texture::Load(background->File(), Alone)};
 }
 
+void CardPicture::Preload() const {
+    for (const Engine::TexturePtr& texture : {shape, stamp, background}) {
+        texture->Preload();
+    }
+}
+
 } // namespace Collections::Data

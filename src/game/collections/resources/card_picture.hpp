@@ -13,7 +13,7 @@ struct CardPicture {
 
     /// The same for the enlarged card. It takes memory only while it is held.
     CardPicture Enlarged() const;
-    std::array<Engine::TexturePtr, 3> Textures() const { return {shape, stamp, background}; }
+    void Preload() const;
 
     /// `level` is a folder of assets/levels/, `background` a file of assets/collections/backgrounds/.
     static CardPicture Load(const std::string& level, const std::string& background);

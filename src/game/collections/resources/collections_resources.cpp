@@ -90,20 +90,6 @@ std::vector<std::string> CollectionsResources::ReadCardsList(const JsonReader& l
     return ids;
 }
 
-std::vector<Engine::Sprite> CollectionsResources::AlbumArt() const {
-    std::vector art{_menuStyle.unlockWindowBgOrnament, _menuStyle.collectionWindowBanner,
-                    _menuStyle.lockWindowBgOrnament};
-    for (const CollectionResources& collection : _collections) {
-        art.insert(art.end(),
-                   {collection.iconSprite, collection.bannerSprite, collection.style.headerOrnament});
-    }
-    for (const CardResources& card : _cards) {
-        art.push_back(card.style.lockedOrnament);
-    }
-    std::erase(art, Engine::Sprite());
-    return art;
-}
-
 const CardResources& CollectionsResources::Card(const std::string& id) const {
     return Get(_cards, id);
 }

@@ -41,9 +41,6 @@ public:
     /// The one that is filled before any other.
     const CollectionResources& FirstCollection() const { return Collection(_firstCollectionID); }
 
-    /// All pictures but the cards' own, in the order in which a player meets them. Some come twice.
-    std::vector<Engine::Sprite> AlbumArt() const;
-
     // These throw for an id that is not listed.
     const CardResources& Card(const std::string& id) const;
     const CollectionResources& Collection(const std::string& id) const;

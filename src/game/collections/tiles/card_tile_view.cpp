@@ -59,7 +59,7 @@ void CardTileView::SetCard(const CardModel& model, const CollectionsResources& r
 
 void CardTileView::ShowPicture(const Collections::Data::CardPicture& picture) {
     // Side by side, they are decoded sooner.
-    std::ranges::for_each(picture.Textures(), &Engine::Texture::Preload);
+    picture.Preload();
     _parts.iconBackground->SetSprite({picture.background});
     ShowSponge(*_parts.icon, picture);
 }

@@ -14,9 +14,7 @@ constexpr Vec2 StageSize{900, 1400};
 constexpr Vec2 CardPosition{0, -20};
 
 Engine::Sprite Art(const std::string& name) {
-    Engine::Sprite art = Engine::Sprite::Load("collections/windows/" + name + ".svg", {.mipmaps = false});
-    art.texture->Preload();
-    return art;
+    return Engine::Sprite::Load("collections/windows/" + name + ".svg", {.mipmaps = false});
 }
 
 void MakeRays(GameObject& stage, Color color) {

@@ -18,7 +18,7 @@ AdPicture AdPicture::Load(int number, int pixels) {
     const TextureOptions options{.width = pixels};
     // A level that is fresh from the editor has no stamp yet.
     const TexturePtr stamp = Resources::Exists(folder / "stamp.svg")
-                                 ? Texture::Load(folder / "stamp.svg", options)
+                                 ? Sprite::Load(folder / "stamp.svg", options).texture
                                  : Texture::FromBitmap(Bitmap(IVec2(1)));
     return {
         Sprite::Load(folder / "target.svg", options),

@@ -2,7 +2,6 @@
 
 #include "engine/core/time.hpp"
 #include "engine/host/app.hpp"
-#include "services/local/ads/ad_picture.hpp"
 #include "toolkit/kit/buttons.hpp"
 #include "toolkit/kit/progress_bar.hpp"
 
@@ -17,24 +16,24 @@ constexpr int VideoPictures = 3;
 constexpr float InterstitialSeconds = 2;
 constexpr float InterstitialLingerSeconds = 3;
 constexpr int PicturePixels = 720;
-/// A long frame, such as the one that loads the picture, does not count as watched.
+/// A long frame does not count as watched.
 constexpr float LongestFrame = 0.1f;
 
-void MakeBackdrop(GameObject& root, Color color) {
+void MakeBackdrop(GameObject& root, Color color, const Sprite& rayArt) {
     const Gradient shade{color, Lerp(color, Palette().ink, 0.6f), true};
     AddRect(root, "backdrop").Add<Image>(Colors::White, ImageStyle{.gradient = shade}).SetRaycastTarget(true);
 
     RectTransform& rays = AddRect(root, "rays").At(Anchor::Center, {0, 20}, Vec2(1900));
-    rays.Add<Image>(Sprite::Load("art/ads/rays.svg"), Colors::White.WithAlpha(0.3f));
+    rays.Add<Image>(rayArt, Colors::White.WithAlpha(0.3f));
     const auto turn = [&rays](float t) { rays.Object().SetLocalRotation(Euler({0, 0, -360 * t})); };
     Tween(rays, 50, turn).With(Ease::Linear).Loops(Forever).Realtime();
 }
 
-void MakePoster(GameObject& parent, FullScreenAd::Parts& parts) {
+void MakePoster(GameObject& parent, const Sprite& logo, FullScreenAd::Parts& parts) {
     const auto place = [&](const char* name, float y, Vec2 size) -> RectTransform& {
         return AddRect(parent, name).At(Anchor::Center, {0, y}, size);
     };
-    place("logo", 530, {580, 230}).Add<Image>(Sprite::Load("art/logo.svg"));
+    place("logo", 530, {580, 230}).Add<Image>(logo);
     parts.picture = place("picture", 20, Vec2(820)).Add<Image>(Sprite());
     Kit::MakeLabel(place("headline", -470, {940, 150}), "ad_headline", Kit::TitleText(Colors::White));
     parts.open = Kit::MakeTextButton(place("open_ad", -680, Kit::Sizes().textButton), "ad_call_to_action",
@@ -59,8 +58,16 @@ void MakeTopRow(GameObject& parent, FullScreenAd::Parts& parts) {
 
 } // namespace
 
-FullScreenAd::FullScreenAd(bool isRewarded, int firstPicture, Parts parts)
-    : _isRewarded(isRewarded), _firstPicture(firstPicture), _parts(std::move(parts)) {}
+FullScreenAd::Art FullScreenAd::Art::Load(int number) {
+    Art art{Sprite::Load("art/ads/rays.svg"), Sprite::Load("art/logo.svg")};
+    for (int i = 0; i < VideoPictures; ++i) {
+        art.pictures.push_back(AdPicture::Load(number * VideoPictures + i, PicturePixels));
+    }
+    return art;
+}
+
+FullScreenAd::FullScreenAd(bool isRewarded, std::vector<AdPicture> pictures, Parts parts)
+    : _isRewarded(isRewarded), _pictures(std::move(pictures)), _parts(std::move(parts)) {}
 
 void FullScreenAd::Awake() {
     _parts.close->Clicked.Subscribe(*this, [this] { _isClosed = true; });
@@ -89,7 +96,7 @@ void FullScreenAd::ShowPicture(int index) {
     if (std::exchange(_shownPicture, index) == index) {
         return;
     }
-    AdPicture::Load(_firstPicture + index, PicturePixels).ShowIn(*_parts.picture);
+    _pictures[index].ShowIn(*_parts.picture);
     GameObject& picture = _parts.picture->Object();
     picture.SetLocalScale({0.55f, 1.1f, 1});
     picture.TweenScale(1, 0.4f).With(Ease::OutBack).Realtime();
@@ -104,17 +111,17 @@ void FullScreenAd::ShowStatus(float secondsLeft) {
     }
 }
 
-FullScreenAd& MakeFullScreenAd(GameObject& parent, bool isRewarded, int firstPicture) {
+FullScreenAd& MakeFullScreenAd(GameObject& parent, bool isRewarded, const FullScreenAd::Art& art) {
     // Over the banner.
     const int order = Kit::SortOrder::Ads + 1;
     GameObject& root =
         Kit::MakeCanvas(parent, isRewarded ? "rewarded_ad" : "interstitial_ad", order).Object();
-    MakeBackdrop(root, isRewarded ? Palette().sky : Palette().plum);
+    MakeBackdrop(root, isRewarded ? Palette().sky : Palette().plum, art.rays);
 
     FullScreenAd::Parts parts{.safeArea = AddRect(root, "safe_area")};
-    MakePoster(*parts.safeArea, parts);
+    MakePoster(*parts.safeArea, art.logo, parts);
     MakeTopRow(*parts.safeArea, parts);
-    return root.Add<FullScreenAd>(isRewarded, firstPicture, parts);
+    return root.Add<FullScreenAd>(isRewarded, art.pictures, parts);
 }
 
 } // namespace Services::Local

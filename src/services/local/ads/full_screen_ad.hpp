@@ -3,6 +3,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "services/local/ads/ad_picture.hpp"
 
 namespace Engine {
 class Image;
@@ -19,6 +20,16 @@ namespace Services::Local {
 /// it is; an interstitial only once it has played, and it goes by itself a little later.
 class FullScreenAd final : public Engine::Component {
 public:
+    /// What an ad shows. Loaded ahead of time, it is ready when the ad opens.
+    struct Art {
+        Engine::Sprite rays;
+        Engine::Sprite logo;
+        std::vector<AdPicture> pictures;
+
+        /// Each `number` has other pictures.
+        static Art Load(int number);
+    };
+
     struct Parts {
         Ref<RectTransform> safeArea;
         Ref<Engine::Image> picture;
@@ -28,7 +39,7 @@ public:
         Ref<Engine::Button> open;
     };
 
-    FullScreenAd(bool isRewarded, int firstPicture, Parts parts);
+    FullScreenAd(bool isRewarded, std::vector<AdPicture> pictures, Parts parts);
 
     /// It has run to its end, so closing it loses nothing.
     bool HasPlayed() const { return _hasPlayed; }
@@ -44,7 +55,7 @@ private:
     void ShowStatus(float secondsLeft);
 
     bool _isRewarded;
-    int _firstPicture;
+    std::vector<AdPicture> _pictures;
     Parts _parts;
     float _elapsed = 0;
     int _shownPicture = -1;
@@ -53,6 +64,6 @@ private:
 };
 
 /// A canvas named "rewarded_ad" or "interstitial_ad" that covers the screen and takes every touch.
-FullScreenAd& MakeFullScreenAd(GameObject& parent, bool isRewarded, int firstPicture);
+FullScreenAd& MakeFullScreenAd(GameObject& parent, bool isRewarded, const FullScreenAd::Art& art);
 
 } // namespace Services::Local

@@ -3,7 +3,6 @@
 #include "engine/core/bool_text.hpp"
 #include "engine/host/app.hpp"
 #include "services/local/ads/banner_strip.hpp"
-#include "services/local/ads/full_screen_ad.hpp"
 #include "services/local/ads/revenue_courier.hpp"
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"
@@ -14,7 +13,7 @@ namespace {
 using Engine::App;
 
 constexpr float UiUnitsPerPoint = 3;
-constexpr int PicturesPerAd = 3;
+constexpr int PicturesPerBanner = 3;
 /// A request that finds no ad has waited for every network.
 constexpr float NoFillSeconds = 1;
 
@@ -51,6 +50,7 @@ void LocalMediationClient::SetLocalExtraParameter(AdFormat format, const std::st
 }
 
 void LocalMediationClient::LoadFullScreenAd(AdFormat format, const std::string& adUnitId) {
+    _comingArt = FullScreenAd::Art::Load(_fullScreenAdsClosed);
     StartRoutine(*this, Load(format, adUnitId));
 }
 
@@ -99,7 +99,7 @@ Routine LocalMediationClient::Play(AdFormat format, AdInfo info) {
     const bool isRewarded = format == AdFormat::Rewarded;
     AdCallbacks& callbacks = Callbacks(format);
     const Ref<FullScreenAd> ad =
-        MakeFullScreenAd(_courier->Object(), isRewarded, _fullScreenAdsClosed * PicturesPerAd);
+        MakeFullScreenAd(_courier->Object(), isRewarded, FullScreenAd::Art::Load(_fullScreenAdsClosed));
     ad->Clicked.Subscribe(*this,
                           [&callbacks, info] { callbacks.Clicked.Raise(info.adUnitIdentifier, info); });
     callbacks.Displayed.Raise(info.adUnitIdentifier, info);
@@ -136,7 +136,7 @@ void LocalMediationClient::CreateBanner(const std::string& adUnitId, BannerPosit
 }
 
 Routine LocalMediationClient::RefreshBanner(std::string adUnitId) {
-    for (int picture = 0;; picture += PicturesPerAd) {
+    for (int picture = 0;; picture += PicturesPerBanner) {
         co_await Load(AdFormat::Banner, adUnitId);
         if (_slots[AdFormat::Banner].isLoaded) {
             _banner->ShowPictures(picture);

@@ -3,6 +3,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "services/local/ads/ad_statistics.hpp"
+#include "services/local/ads/full_screen_ad.hpp"
 #include "services/local/local_settings.hpp"
 #include "services/mediation/mediation_client.hpp"
 
@@ -76,6 +77,8 @@ private:
     /// Its object holds the ads on screen.
     Ref<RevenueCourier> _courier;
     Ref<BannerStrip> _banner;
+    /// Held from the loading of a full-screen ad, so that showing it finds the pictures ready.
+    FullScreenAd::Art _comingArt;
     Color _bannerColor;
     float _bannerRefreshSeconds = 30;
     int _fullScreenAdsAskedFor = 0;
