@@ -7,8 +7,19 @@
 #include "engine/assets/resources.hpp"
 #include "engine/host/window_host.hpp"
 
+#include <malloc.h>
+
 namespace Launch {
 namespace {
+
+/// Left to itself, the allocator keeps the memory of pictures long gone: some 45 MB over a long play.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
+#endif
+}
 
 Engine::AppSettings WithSafeArea(Engine::AppSettings settings, Vec4 insets) {
     settings.safeAreaInsets = insets;
@@ -31,6 +42,7 @@ GameApp::GameApp(Engine::Host& host, const Engine::AppSettings& settings, RunKin
     : _settings(WithDefaultFolders(settings)),
       _localSettings(Services::Local::LocalSettings::Load(_settings.dataFolder)),
       _app(host, WithSafeArea(_settings, _localSettings.safeArea)) {
+    ReturnLargeBlocksWhenFreed();
     ChooseServices(_localSettings, run);
     Gameplay::StartApp();
     if (_settings.isDebugBuild) {

@@ -79,21 +79,22 @@ void FrameRenderer::WorkAhead() {
 void FrameRenderer::Rehearse(const DrawVariant& variant) {
     // Clearing and resolving a part of the picture are done by shaders too.
     const Area corner{Vec2(0), Vec2(1)};
-    _painter.SetTarget(variant.multisampled ? *_multisampled : *_picture);
+    _painter.SetTarget(variant.multisampled ? Multisampled() : *_picture);
     _painter.SetScissor(corner);
     _painter.Clear(Colors::Black);
     const MeshPtr quad = Mesh::Quad();
     const Material material = variant.StandIn();
     _painter.Draw({}, quad, quad->Slot(0), material, material.state, Mat4(1));
-    _multisampled->ResolveInto(*_picture, corner);
+    if (variant.multisampled) {
+        _multisampled->ResolveInto(*_picture, corner);
+    }
 }
 
 void FrameRenderer::DrawViews(const std::vector<CameraView>& views, IVec2 size) {
     Texture::EnablePreloading();
     _painter.FreeDropped();
     if (!_picture || _picture->Size() != size) {
-        _picture.reset();
-        _multisampled.emplace(RenderTarget::Kind::Multisampled, size);
+        _multisampled.reset();
         _picture.emplace(RenderTarget::Kind::Flat, size);
     }
     for (const CameraView& view : views) {
@@ -106,11 +107,16 @@ void FrameRenderer::DrawViews(const std::vector<CameraView>& views, IVec2 size) 
     _painter.SetTarget(*_picture);
     DrawPass(views, [&](const Area& reach) { return !deep || Union(*deep, reach) != *deep; });
     if (deep) {
-        _painter.SetTarget(*_multisampled);
+        _painter.SetTarget(Multisampled());
         _painter.SetScissor(deep);
         DrawPass(views, [&](const Area& reach) { return Overlap(*deep, reach); });
         _multisampled->ResolveInto(*_picture, *deep);
     }
+}
+
+const RenderTarget& FrameRenderer::Multisampled() {
+    return _multisampled ? *_multisampled
+                         : _multisampled.emplace(RenderTarget::Kind::Multisampled, _picture->Size());
 }
 
 void FrameRenderer::DrawPass(const std::vector<CameraView>& views, const Filter& wanted) {

@@ -31,6 +31,8 @@ private:
     void DrawViews(const std::vector<CameraView>& views, IVec2 size);
     void DrawPass(const std::vector<CameraView>& views, const Filter& wanted);
     void DrawUi();
+    /// Made on first use: it is large, and the first frames have no depth.
+    const RenderTarget& Multisampled();
     void Rehearse(const DrawVariant& variant);
 
     Painter _painter;

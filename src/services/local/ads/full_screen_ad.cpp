@@ -2,6 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/host/app.hpp"
+#include "engine/ui/placement.hpp"
 #include "toolkit/kit/buttons.hpp"
 #include "toolkit/kit/progress_bar.hpp"
 
@@ -15,7 +16,8 @@ constexpr float VideoSeconds = 3;
 constexpr int VideoPictures = 3;
 constexpr float InterstitialSeconds = 2;
 constexpr float InterstitialLingerSeconds = 3;
-constexpr int PicturePixels = 720;
+constexpr float PictureSize = 820;
+constexpr int MostPicturePixels = 720;
 /// A long frame does not count as watched.
 constexpr float LongestFrame = 0.1f;
 
@@ -34,7 +36,7 @@ void MakePoster(GameObject& parent, const Sprite& logo, FullScreenAd::Parts& par
         return AddRect(parent, name).At(Anchor::Center, {0, y}, size);
     };
     place("logo", 530, {580, 230}).Add<Image>(logo);
-    parts.picture = place("picture", 20, Vec2(820)).Add<Image>(Sprite());
+    parts.picture = place("picture", 20, Vec2(PictureSize)).Add<Image>(Sprite());
     Kit::MakeLabel(place("headline", -470, {940, 150}), "ad_headline", Kit::TitleText(Colors::White));
     parts.open = Kit::MakeTextButton(place("open_ad", -680, Kit::Sizes().textButton), "ad_call_to_action",
                                      Palette().sun)
@@ -60,8 +62,9 @@ void MakeTopRow(GameObject& parent, FullScreenAd::Parts& parts) {
 
 FullScreenAd::Art FullScreenAd::Art::Load(int number) {
     Art art{Sprite::Load("art/ads/rays.svg"), Sprite::Load("art/logo.svg")};
+    const int pixels = std::min(static_cast<int>(std::ceil(PictureSize * UiScale())), MostPicturePixels);
     for (int i = 0; i < VideoPictures; ++i) {
-        art.pictures.push_back(AdPicture::Load(number * VideoPictures + i, PicturePixels));
+        art.pictures.push_back(AdPicture::Load(number * VideoPictures + i, pixels));
     }
     return art;
 }
