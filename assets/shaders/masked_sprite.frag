@@ -1,8 +1,6 @@
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;
 uniform mat4 _WorldToMask;
-// 1 shows the sprite outside the mask, 0 inside.
-uniform float _Outside;
 
 in vec2 vUv;
 in vec4 vColor;
@@ -12,5 +10,5 @@ void main() {
     vec2 place = (_WorldToMask * vec4(vWorld, 1.0)).xy;
     vec2 within = step(abs(place - 0.5), vec2(0.5));
     float mask = texture(_MaskTex, place).a * within.x * within.y;
-    fragColor = texture(_MainTex, vUv) * vColor * abs(_Outside - mask);
+    fragColor = texture(_MainTex, vUv) * vColor * mask;
 }

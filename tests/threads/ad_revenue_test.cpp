@@ -29,8 +29,8 @@ protected:
 
 TEST_F(ThreadsAdRevenue, TheLocalMediationPaysFromAnotherThreadOnAFixedFrame) {
     std::thread::id payer = mainThread;
-    Advertising::Banner::RevenuePaid().Subscribe(*app,
-                                                 [&](const auto&...) { payer = std::this_thread::get_id(); });
+    Advertising::Banner::Events().RevenuePaid.Subscribe(
+        *app, [&](const auto&...) { payer = std::this_thread::get_id(); });
     Advertising::Banner::Show();
     Step();
     EXPECT_TRUE(paid.empty());

@@ -29,7 +29,6 @@ public:
     void SetAmount(Vec3 amount) { _amount = amount; }
 
     /// The greater x is, the narrower the dent.
-    Vec3 FallOff() const { return _fallOff; }
     void SetFallOff(Vec3 fallOff) { _fallOff = fallOff; }
 
     const Gizmo& GetGizmo() const { return _gizmo; }

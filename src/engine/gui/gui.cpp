@@ -37,10 +37,6 @@ const std::map<std::string, Area>& Widgets() {
     return Static<GuiContext>().widgets;
 }
 
-ImTextureID TextureId(const TexturePtr& texture) {
-    return Static<GuiContext>().Keep(texture);
-}
-
 ImVec2 FromScreen(Vec2 pixel) {
     return {pixel.x, ImGui::GetIO().DisplaySize.y - pixel.y};
 }

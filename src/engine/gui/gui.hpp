@@ -21,11 +21,6 @@ void Name(const std::string& name);
 /// The visible parts of this frame's named widgets, in the screen's pixels.
 const std::map<std::string, Area>& Widgets();
 
-/// For `ImGui::Image`, which shows it upright with `ImageTop` and `ImageBottom` as its corners.
-ImTextureID TextureId(const TexturePtr& texture);
-inline const ImVec2 ImageTop{0, 1};
-inline const ImVec2 ImageBottom{1, 0};
-
 /// Dear ImGui counts from the top of the screen, all else from the bottom.
 ImVec2 FromScreen(Vec2 pixel);
 Vec2 ToScreen(ImVec2 point);

@@ -78,8 +78,6 @@ void GuiContext::BeginFrame() {
     const Vec2 screen = App::Current().GetHost().ScreenSize();
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(Time::UnscaledDeltaTime(), ShortestFrame);
-    _textures.clear();
-    io.Fonts->SetTexID(Keep(_fontAtlas));
     Static<GuiInput>().Feed();
     ImGui::NewFrame();
 
@@ -89,10 +87,6 @@ void GuiContext::BeginFrame() {
     if (io.WantCaptureKeyboard) {
         Input::TakeKeys();
     }
-}
-
-void* GuiContext::Keep(const TexturePtr& texture) {
-    return _textures.try_emplace(texture.get(), texture).first->first;
 }
 
 void GuiContext::Collect(UiDrawList* batches) {
@@ -120,7 +114,7 @@ void GuiContext::Collect(const ImDrawList& list, UiDrawList& batches) {
     }
     for (const ImDrawCmd& command : list.CmdBuffer) {
         const ImVec4 clip = command.ClipRect;
-        batches.push_back({_mesh, Material::Transparent(Colors::White, _textures[command.TextureId]),
+        batches.push_back({_mesh, Material::Transparent(Colors::White, _fontAtlas),
                            Area{Gui::ToScreen({clip.x, clip.w}), Gui::ToScreen({clip.z, clip.y})},
                            IndexRange{firstIndex + int(command.IdxOffset), int(command.ElemCount)}});
     }

@@ -18,9 +18,6 @@ public:
     /// For the app, once `Input` has begun its frame.
     void RunFrame();
 
-    /// Holds a texture until the next frame, and gives it a name that Dear ImGui can pass on.
-    void* Keep(const TexturePtr& texture);
-
     std::map<std::string, Area> widgets;
 
 private:
@@ -32,7 +29,6 @@ private:
     ImGuiContext* _context = nullptr;
     bool _isShown = false;
     TexturePtr _fontAtlas;
-    std::map<void*, TexturePtr> _textures;
     MeshPtr _mesh;
     std::string _clipboard;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr float RunUp = 0.01f;
 
 struct RayDevice {
-    // A sponge is refitted sooner than other threads can be woken.
+    // A mesh of our size is refitted sooner than other threads can be woken.
     std::unique_ptr<RTCDeviceTy, decltype(&rtcReleaseDevice)> handle{rtcNewDevice("threads=1"),
                                                                      rtcReleaseDevice};
 };
@@ -86,8 +86,8 @@ MeshCollider::MeshCollider(MeshPtr mesh)
 MeshCollider::~MeshCollider() = default;
 
 Bounds MeshCollider::LocalBounds() {
-    if (_fittedVersion != _mesh->ShapeVersion()) {
-        _fittedVersion = _mesh->ShapeVersion();
+    if (_fittedVersion != _mesh->Version()) {
+        _fittedVersion = _mesh->Version();
         _tree->Refit(_mesh->Data());
         _bounds = _mesh->CalculateBounds();
     }

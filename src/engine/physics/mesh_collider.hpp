@@ -23,7 +23,7 @@ private:
     MeshPtr _mesh;
     std::unique_ptr<Tree> _tree;
     Bounds _bounds;
-    /// The shape version of the mesh that tree and bounds stand for.
+    /// The version of the mesh that tree and bounds stand for.
     std::optional<int> _fittedVersion;
 };
 

@@ -13,10 +13,9 @@ Vec2 ScreenSize() {
     return glm::max(App::Current().GetHost().ScreenSize(), 1);
 }
 
-/// Half the view's width and height; for a perspective, at a distance of one.
+/// Half the view's width and height at a distance of one.
 Vec2 HalfExtent(const CameraSettings& settings, float aspect) {
-    const float height =
-        settings.orthographic ? settings.orthographicSize : std::tan(glm::radians(settings.fieldOfView) / 2);
+    const float height = std::tan(glm::radians(settings.fieldOfView) / 2);
     if (settings.fitAspect <= 0) {
         return Vec2(aspect, 1) * height;
     }
@@ -45,16 +44,14 @@ Mat4 Camera::WorldToView() const {
 }
 
 Mat4 Camera::Projection(float aspect) const {
-    const Vec2 half = HalfExtent(settings, aspect) * (settings.orthographic ? 1 : settings.nearClip);
-    const auto project = settings.orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    return project(-half.x, half.x, -half.y, half.y, settings.nearClip, settings.farClip);
+    const Vec2 half = HalfExtent(settings, aspect) * settings.nearClip;
+    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, settings.nearClip, settings.farClip);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 offset = (point / ScreenSize() * 2.0f - 1.0f) * HalfExtent(settings, Aspect());
-    const Vec3 direction = settings.orthographic ? Axis::Forward : Vec3(offset, 1);
-    const Vec3 origin =
-        settings.orthographic ? Vec3(offset, settings.nearClip) : direction * settings.nearClip;
+    const Vec3 direction(offset, 1);
+    const Vec3 origin = direction * settings.nearClip;
     const Quat rotation = Object().Rotation();
     return {Object().Position() + rotation * origin, rotation * glm::normalize(direction)};
 }

@@ -6,14 +6,11 @@
 namespace Engine {
 
 /// What a camera wipes before it draws.
-enum class ClearFlags { SolidColor, Depth, Nothing };
+enum class ClearFlags { SolidColor, Nothing };
 
 struct CameraSettings {
-    bool orthographic = false;
     /// Degrees from the bottom of the view to its top.
     float fieldOfView = 60;
-    /// Half the height of an orthographic view.
-    float orthographicSize = 5;
     /// Unless 0, the view at this aspect (width / height) stays wholly visible: a narrower screen shows more
     /// above and below it, as a wider one shows more to its sides.
     float fitAspect = 0;

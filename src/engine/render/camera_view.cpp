@@ -37,7 +37,7 @@ std::vector<DrawItem> ItemsOf(Renderer& renderer, const Camera& camera) {
         Debug::Guarded([&] { renderer.Collect(camera, items); });
     }
     std::erase_if(items, [](const DrawItem& item) {
-        return !*item.material || !item.mesh || item.mesh->Slot(item.slot).count == 0;
+        return !*item.material || !item.mesh || item.mesh->Data().indices.empty();
     });
     return items;
 }

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, 4> BlendNames{"opaque", "alpha", "additive", "multiply"};
+constexpr std::array<std::string_view, 2> BlendNames{"opaque", "alpha"};
 
 /// A record's switches, which a file gives as the names of those that are on.
 template <class Record>

@@ -14,8 +14,8 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// Shaders put out premultiplied colours.
-enum class BlendMode { Opaque, Alpha, Additive, Multiply };
-enum class CullMode { None, Back, Front };
+enum class BlendMode { Opaque, Alpha };
+enum class CullMode { None, Back };
 
 /// A camera draws lower queues first. From `Transparent` on it draws from far to near.
 namespace RenderQueue {

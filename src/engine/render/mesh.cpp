@@ -39,7 +39,6 @@ void MeshData::Clear() {
     colors.clear();
     extras.clear();
     indices.clear();
-    slotStarts.clear();
     blendShapes.clear();
 }
 
@@ -52,18 +51,7 @@ MeshPtr Mesh::Quad(Vec2 size) {
 
 MeshData& Mesh::Edit() {
     ++_version;
-    ++_shapeVersion;
     return _data;
-}
-
-std::span<Vec3> Mesh::EditPositions() {
-    ++_shapeVersion;
-    return _data.positions;
-}
-
-std::span<Vec3> Mesh::EditNormals() {
-    ++_shapeVersion;
-    return _data.normals;
 }
 
 Bounds Mesh::CalculateBounds() const {
@@ -75,17 +63,6 @@ Bounds Mesh::CalculateBounds() const {
         bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     }
     return bounds;
-}
-
-int Mesh::SlotCount() const {
-    return std::max(1, static_cast<int>(_data.slotStarts.size()));
-}
-
-IndexRange Mesh::Slot(int slot) const {
-    const int first = _data.slotStarts.empty() ? 0 : _data.slotStarts.at(slot);
-    const int end =
-        slot + 1 < SlotCount() ? _data.slotStarts[slot + 1] : static_cast<int>(_data.indices.size());
-    return {first, end - first};
 }
 
 } // namespace Engine

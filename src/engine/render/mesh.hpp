@@ -35,8 +35,6 @@ struct MeshData {
     std::vector<Vec4> extras;
     /// Three for each triangle, clockwise when seen from its front: its normal is cross(b - a, c - a).
     std::vector<std::uint32_t> indices;
-    /// Where in `indices` the triangles of each material slot begin; empty when there is one slot.
-    std::vector<int> slotStarts;
     std::vector<BlendShape> blendShapes;
 };
 
@@ -49,7 +47,7 @@ struct IndexRange {
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
 
-/// Mesh data that tells the graphics device when it has changed. Call an `Edit` anew for every change.
+/// Mesh data that tells the graphics device when it has changed. Call `Edit` anew for every change.
 class Mesh final {
 public:
     explicit Mesh(MeshData data = {}) : _data(std::move(data)) {}
@@ -60,23 +58,16 @@ public:
 
     const MeshData& Data() const { return _data; }
     MeshData& Edit();
-    /// Cheaper than `Edit`: only positions and normals are sent to the device again.
-    std::span<Vec3> EditPositions();
-    std::span<Vec3> EditNormals();
 
     Bounds CalculateBounds() const;
-    int SlotCount() const;
-    IndexRange Slot(int slot) const;
+    IndexRange AllIndices() const { return {0, static_cast<int>(_data.indices.size())}; }
 
     /// Grows with `Edit`.
     int Version() const { return _version; }
-    /// Grows with every kind of edit.
-    int ShapeVersion() const { return _shapeVersion; }
 
 private:
     MeshData _data;
     int _version = 0;
-    int _shapeVersion = 0;
 };
 
 } // namespace Engine

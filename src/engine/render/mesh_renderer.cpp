@@ -13,7 +13,7 @@ void AddScaled(std::span<Vec3> values, std::span<const Vec3> offsets, float scal
 
 } // namespace
 
-MeshRenderer::MeshRenderer(MeshPtr mesh, Material material) : _materials{std::move(material)} {
+MeshRenderer::MeshRenderer(MeshPtr mesh, Material material) : _material(std::move(material)) {
     SetMesh(std::move(mesh));
 }
 
@@ -21,7 +21,6 @@ void MeshRenderer::SetMesh(MeshPtr mesh) {
     _mesh = std::move(mesh);
     _blended = nullptr;
     if (_mesh) {
-        _materials.resize(_mesh->SlotCount());
         _weights.resize(_mesh->Data().blendShapes.size());
     }
 }
@@ -36,7 +35,7 @@ const MeshPtr& MeshRenderer::BlendedMesh() {
     if (!_mesh || std::ranges::all_of(_weights, [](float weight) { return weight == 0; })) {
         return _mesh;
     }
-    if (!_blended || _blendedVersion != _mesh->ShapeVersion()) {
+    if (!_blended || _blendedVersion != _mesh->Version()) {
         Blend();
     }
     return _blended;
@@ -51,14 +50,11 @@ void MeshRenderer::Blend() {
         AddScaled(blended.positions, blended.blendShapes[i].positions, _weights[i] / 100);
         AddScaled(blended.normals, blended.blendShapes[i].normals, _weights[i] / 100);
     }
-    _blendedVersion = _mesh->ShapeVersion();
+    _blendedVersion = _mesh->Version();
 }
 
 void MeshRenderer::Collect(const Camera&, std::vector<DrawItem>& items) {
-    const MeshPtr& mesh = BlendedMesh();
-    for (int slot = 0; mesh && slot < std::min<int>(mesh->SlotCount(), std::ssize(_materials)); ++slot) {
-        items.push_back({mesh, &_materials[slot], Object().LocalToWorld(), slot});
-    }
+    items.push_back({BlendedMesh(), &_material, Object().LocalToWorld()});
 }
 
 } // namespace Engine

@@ -17,7 +17,6 @@ struct DrawItem {
     const Material* material = nullptr;
     /// The identity for a mesh in world space.
     Mat4 localToWorld{1};
-    int slot = 0;
 };
 
 /// A component that cameras draw while it is enabled and its object lies on one of their layers.

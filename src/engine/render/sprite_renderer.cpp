@@ -7,11 +7,9 @@ namespace Engine {
 SpriteRenderer::SpriteRenderer(Sprite sprite, Color color)
     : _sprite(std::move(sprite)), _material(Material::Transparent(color)) {}
 
-void SpriteRenderer::SetMask(Ref<SpriteRenderer> mask, MaskInteraction interaction) {
+void SpriteRenderer::SetMask(Ref<SpriteRenderer> mask) {
     _mask = mask;
-    _material = Material("masked_sprite", _material.state)
-                    .SetColor("_Color", GetColor())
-                    .SetFloat("_Outside", interaction == MaskInteraction::VisibleOutside ? 1 : 0);
+    _material = Material("masked_sprite", _material.state).SetColor("_Color", GetColor());
 }
 
 void SpriteRenderer::Collect(const Camera&, std::vector<DrawItem>& items) {

@@ -10,7 +10,6 @@ namespace Engine {
 /// Simple stretches the sprite over the size. Tiled repeats it at its own size, and needs a repeating
 /// texture.
 enum class SpriteDrawMode { Simple, Tiled };
-enum class MaskInteraction { VisibleInside, VisibleOutside };
 
 /// Draws a sprite in the xy plane of its object; `Euler({90, 0, 0})` lays it on the table.
 class SpriteRenderer final : public Renderer {
@@ -30,9 +29,9 @@ public:
     void SetSize(Vec2 size) { _size = size; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
 
-    /// Shows this sprite only where the sprite of `mask`, which lies parallel to it, is opaque, or only where
-    /// it is not. The mask need not be enabled.
-    void SetMask(Ref<SpriteRenderer> mask, MaskInteraction interaction);
+    /// Shows this sprite only where the sprite of `mask`, which lies parallel to it, is opaque. The mask
+    /// need not be enabled.
+    void SetMask(Ref<SpriteRenderer> mask);
 
     /// For its render state.
     Material& GetMaterial() { return _material; }

@@ -52,10 +52,6 @@ Tween Transform::TweenPosition(Vec3 to, float duration) {
     return TweenProperty(*this, &Transform::Position, &Transform::SetPosition, to, duration);
 }
 
-Tween Transform::TweenLocalPosition(Vec3 to, float duration) {
-    return TweenProperty(*this, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
-}
-
 Tween Transform::TweenRotation(Quat to, float duration) {
     return TweenProperty(*this, &Transform::Rotation, &Transform::SetRotation, to, duration);
 }

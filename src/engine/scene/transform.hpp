@@ -30,7 +30,6 @@ public:
 
     // The object owns these tweens, so `KillTweens(object)` ends them.
     Tween TweenPosition(Vec3 to, float duration);
-    Tween TweenLocalPosition(Vec3 to, float duration);
     Tween TweenRotation(Quat to, float duration);
     Tween TweenLocalRotation(Quat to, float duration);
     Tween TweenScale(Vec3 to, float duration);

@@ -42,15 +42,11 @@ float Evaluate(Ease ease, float t) {
     // clang-format off
     switch (ease) {
     case Ease::Linear:     break;
-    case Ease::InSine:     return Sine(t);
     case Ease::OutSine:    return Out(Sine, t);
     case Ease::InOutSine:  return InOut(Sine, t);
-    case Ease::InQuad:     return Quad(t);
     case Ease::OutQuad:    return Out(Quad, t);
-    case Ease::InOutQuad:  return InOut(Quad, t);
     case Ease::InCubic:    return Cubic(t);
     case Ease::OutCubic:   return Out(Cubic, t);
-    case Ease::InOutCubic: return InOut(Cubic, t);
     case Ease::InBack:     return Back(t);
     case Ease::OutBack:    return Out(Back, t);
     case Ease::InOutBack:  return InOut(Back, t);

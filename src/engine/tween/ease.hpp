@@ -4,15 +4,11 @@ namespace Engine {
 
 enum class Ease {
     Linear,
-    InSine,
     OutSine,
     InOutSine,
-    InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
-    InOutCubic,
     InBack,
     OutBack,
     InOutBack,

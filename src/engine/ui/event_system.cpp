@@ -85,7 +85,7 @@ std::vector<Widget> EventSystem::TappableWidgets() const {
             continue;
         }
         const GameObject* target = PressTarget(&each.graphic->Object());
-        const Area area = Intersection(each.placement.ScreenArea(), each.clip);
+        const Area area = Intersection(each.placement.ScreenArea(), Placement::Screen().ScreenArea());
         if (target && Handles<IPointerClickHandler>(*target) && each.Catches(area.Center()) &&
             PressTarget(Touched(shown, area.Center())) == target && listed.insert(target).second) {
             widgets.insert(widgets.begin(), {target->Name(), area});

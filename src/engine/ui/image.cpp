@@ -5,17 +5,6 @@
 namespace Engine {
 namespace {
 
-/// Calls `visit` for the nine cells into which `inner` divides `outer`; the fifth is `inner` itself.
-template <class Visit>
-void ForEachCell(const Area& outer, const Area& inner, Visit visit) {
-    const std::array lines{outer.min, inner.min, inner.max, outer.max};
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            visit(y * 3 + x, Area{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}});
-        }
-    }
-}
-
 /// Leaves out the pixels of `hole`, where that is large enough to be worth the triangles.
 void DrawAround(UiPainter& painter, const UiQuad& quad, Area hole) {
     constexpr float worthwhileSide = 150;
@@ -24,11 +13,14 @@ void DrawAround(UiPainter& painter, const UiQuad& quad, Area hole) {
         painter.Draw(quad);
         return;
     }
-    ForEachCell(quad.area, hole, [&](int, const Area& cell) {
-        if (cell != hole) {
-            painter.Draw(quad.Cropped(cell));
+    const std::array lines{quad.area.min, hole.min, hole.max, quad.area.max};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (const Area cell{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; cell != hole) {
+                painter.Draw(quad.Cropped(cell));
+            }
         }
-    });
+    }
 }
 
 /// The part of a rounded rectangle that its corners leave whole.
@@ -51,11 +43,7 @@ void Image::Paint(UiPainter& painter, const Area& rectangle) {
 
     const UiQuad face = Face(area);
     const Area withEdge = Grown(area, OnePixel(painter));
-    if (_sprite && _style.slices) {
-        PaintSliced(painter, face);
-    } else {
-        PaintFilled(painter, face.shape ? face.Cropped(withEdge) : face, area);
-    }
+    PaintFilled(painter, face.shape ? face.Cropped(withEdge) : face, area);
     if (_style.borderWidth > 0) {
         const UiQuad border{
             .area = withEdge,
@@ -66,7 +54,7 @@ void Image::Paint(UiPainter& painter, const Area& rectangle) {
 }
 
 Area Image::Fitted(const Area& area) const {
-    if (!_sprite || !_style.preserveAspect || _style.slices) {
+    if (!_sprite || !_style.preserveAspect) {
         return area;
     }
     const Vec2 natural = _sprite->texture->NaturalSize();
@@ -102,19 +90,6 @@ void Image::PaintShadow(UiPainter& painter, const Area& area) const {
                       .shape = RoundedShape{.area = cast, .radius = _style.radius, .softness = shadow.blur}};
     const bool isCovered = !_sprite && _fillAmount == 1 && Alpha() * painter.Current().alpha == 1;
     DrawAround(painter, quad, isCovered ? Core(area, _style.radius) : Area());
-}
-
-void Image::PaintSliced(UiPainter& painter, const UiQuad& face) const {
-    const Area natural{Vec2(0), face.texture->NaturalSize()};
-    std::array<Area, 9> uvs;
-    ForEachCell(natural, _style.slices->Inside(natural), [&](int index, const Area& cell) {
-        uvs[index] = {cell.min / natural.max, cell.max / natural.max};
-    });
-    ForEachCell(face.area, _style.slices->Inside(face.area), [&](int index, const Area& cell) {
-        UiQuad slice = face.Cropped(cell);
-        slice.uv = uvs[index];
-        PaintFilled(painter, slice, face.area);
-    });
 }
 
 void Image::PaintFilled(UiPainter& painter, const UiQuad& quad, const Area& whole) const {

@@ -36,8 +36,6 @@ struct ImageStyle {
     std::optional<Gradient> gradient;
     /// When off, a sprite is stretched over the whole rectangle.
     bool preserveAspect = true;
-    /// The rim of a sprite that keeps its natural size while the middle stretches.
-    std::optional<Margins> slices;
 };
 
 /// A coloured shape, or a tinted sprite.
@@ -66,7 +64,6 @@ private:
     Area Fitted(const Area& area) const;
     UiQuad Face(const Area& area) const;
     void PaintShadow(UiPainter& painter, const Area& area) const;
-    void PaintSliced(UiPainter& painter, const UiQuad& face) const;
     void PaintFilled(UiPainter& painter, const UiQuad& quad, const Area& whole) const;
 
     ImageStyle _style;

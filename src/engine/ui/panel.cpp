@@ -17,7 +17,6 @@ void Panel::Open() {
 void Panel::Close() {
     if (IsOpen()) {
         Object().SetActive(false);
-        OnClose();
         Closed.Raise();
     }
 }

@@ -32,7 +32,6 @@ protected:
     /// Once: when the manager starts, or before the first opening if that comes sooner.
     virtual void OnInit() {}
     virtual void OnOpen() {}
-    virtual void OnClose() {}
 
 private:
     friend class PanelManager;

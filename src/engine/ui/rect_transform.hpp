@@ -55,7 +55,6 @@ public:
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     RectTransform& SetAnchors(Vec2 min, Vec2 max);
-    Vec2 Pivot() const { return _pivot; }
     RectTransform& SetPivot(Vec2 pivot);
 
     /// Of the pivot, from the same point of the anchors' rectangle.

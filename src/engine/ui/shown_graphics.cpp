@@ -4,16 +4,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/ui/rect_mask.hpp"
 
 namespace Engine {
 namespace {
-
-template <class T>
-T* FindEnabled(const GameObject& object) {
-    T* component = object.Find<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
 
 void CollectChildren(const GameObject& object, const ShownGraphic& state, std::vector<ShownGraphic>& shown);
 
@@ -25,13 +18,10 @@ void Collect(const GameObject& object, ShownGraphic state, std::vector<ShownGrap
         }
         state.sortOrder = canvas->SortOrder().value_or(state.sortOrder);
     }
-    if (const CanvasGroup* group = FindEnabled<CanvasGroup>(object)) {
+    if (const CanvasGroup* group = object.Find<CanvasGroup>(); group && group->IsEnabled()) {
         state.alpha *= Clamp01(group->Alpha());
         state.interactable &= group->IsInteractable();
         state.blocksRaycasts &= group->BlocksRaycasts();
-    }
-    if (FindEnabled<RectMask>(object)) {
-        state.clip = Intersection(state.clip, state.placement.ScreenArea());
     }
     for (Component* component : object.Components()) {
         state.graphic = dynamic_cast<Graphic*>(component);
@@ -63,16 +53,16 @@ bool IsOutermost(const Canvas& canvas) {
 } // namespace
 
 bool ShownGraphic::Catches(Vec2 pixel) const {
-    return blocksRaycasts && graphic->IsRaycastTarget() && clip.Contains(pixel) &&
-           placement.area.Contains(placement.ToLocal(pixel));
+    return blocksRaycasts && graphic->IsRaycastTarget() &&
+           placement.area.Contains(placement.ToLocal(pixel)) &&
+           Placement::Screen().ScreenArea().Contains(pixel);
 }
 
 std::vector<ShownGraphic> CollectShownGraphics() {
-    const Area screen = Placement::Screen().ScreenArea();
     std::vector<ShownGraphic> shown;
     for (const Canvas* canvas : EnabledComponents<Canvas>::All()) {
         if (IsOutermost(*canvas)) {
-            Collect(canvas->Object(), {.placement = canvas->Rect().Place(), .clip = screen}, shown);
+            Collect(canvas->Object(), {.placement = canvas->Rect().Place()}, shown);
         }
     }
     return shown;

@@ -8,12 +8,10 @@ namespace Engine {
 
 class Graphic;
 
-/// A graphic with all that the canvases, groups and masks above it make of it.
+/// A graphic with all that the canvases and groups above it make of it.
 struct ShownGraphic {
     Graphic* graphic = nullptr;
     Placement placement;
-    /// In pixels.
-    Area clip;
     float alpha = 1;
     int sortOrder = 0;
     bool interactable = true;

@@ -52,12 +52,12 @@ void UiPainter::Draw(const UiQuad& quad) {
 
 void UiPainter::PaintAll(UiDrawList* batches) {
     _batches = batches;
-    _screen = Placement::Screen().ScreenArea();
+    const Area screen = Placement::Screen().ScreenArea();
     _data = &_mesh->Edit();
     _data->Clear();
     for (const ShownGraphic& shown : CollectShownGraphics()) {
         if (shown.alpha * shown.graphic->Alpha() > 0 && shown.placement.PixelsPerUnit() > 0 &&
-            !IsEmpty(Intersection(shown.placement.ScreenArea(), shown.clip))) {
+            !IsEmpty(Intersection(shown.placement.ScreenArea(), screen))) {
             _current = &shown;
             shown.graphic->Paint(*this, shown.placement.area);
         }
@@ -111,13 +111,12 @@ void UiPainter::AddVertices(const UiQuad& quad) {
 }
 
 void UiPainter::AddToBatch(Material material) {
-    const auto scissor = _current->clip != _screen ? std::optional(_current->clip) : std::nullopt;
     UiBatch* last = _batches->empty() ? nullptr : &_batches->back();
-    if (last && last->mesh == _mesh && last->scissor == scissor && last->material == material) {
+    if (last && last->mesh == _mesh && last->material == material) {
         last->range->count += IndicesPerQuad;
     } else {
-        _batches->push_back(
-            {_mesh, std::move(material), scissor, IndexRange{int(_data->indices.size()), IndicesPerQuad}});
+        _batches->push_back({_mesh, std::move(material), std::nullopt,
+                             IndexRange{int(_data->indices.size()), IndicesPerQuad}});
     }
 }
 

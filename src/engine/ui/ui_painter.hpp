@@ -58,7 +58,6 @@ private:
     MeshData* _data = nullptr;
     UiDrawList* _batches = nullptr;
     const ShownGraphic* _current = nullptr;
-    Area _screen;
 };
 
 } // namespace Engine

@@ -58,9 +58,9 @@ AppLovinStrategy& Strategy() {
 
 void StartLoadingAds() {
     State& state = Static<State>();
-    Banner::RevenuePaid().Subscribe(state, OnAdRevenuePaid);
-    Interstitial::RevenuePaid().Subscribe(state, OnAdRevenuePaid);
-    Rewarded::RevenuePaid().Subscribe(state, OnAdRevenuePaid);
+    Banner::Events().RevenuePaid.Subscribe(state, OnAdRevenuePaid);
+    Interstitial::Events().RevenuePaid.Subscribe(state, OnAdRevenuePaid);
+    Rewarded::Events().RevenuePaid.Subscribe(state, OnAdRevenuePaid);
     AirfluxService::Initialize(Interstitial::InterstitialAdsInterval());
     state.strategy->StartLoadingAds();
     state.isInitialized = true;

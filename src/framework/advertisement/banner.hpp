@@ -31,33 +31,5 @@ float GetHeightInPixels();
 float GetCurrentHeightInPixels();
 
 BannerEvents& Events();
-inline AdInfoEvent& Loaded() {
-    return Events().Loaded;
-}
-inline AdErrorEvent& LoadFailed() {
-    return Events().LoadFailed;
-}
-inline AdInfoEvent& Clicked() {
-    return Events().Clicked;
-}
-inline AdInfoEvent& Collapsed() {
-    return Events().Collapsed;
-}
-inline AdInfoEvent& Expanded() {
-    return Events().Expanded;
-}
-/// Raised off the main thread; see `Advertising::AdRevenuePaid`.
-inline AdInfoEvent& RevenuePaid() {
-    return Events().RevenuePaid;
-}
-inline AdUnitEvent& Showed() {
-    return Events().Showed;
-}
-inline AdUnitEvent& Hided() {
-    return Events().Hided;
-}
-inline BannerPositionEvent& PositionChanged() {
-    return Events().PositionChanged;
-}
 
 } // namespace ExQiv::Advertisement::Advertising::Banner

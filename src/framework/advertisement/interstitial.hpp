@@ -46,31 +46,7 @@ RoutineHandle ShowIfReadyAndTriggered(bool adTriggered, bool timerTriggered, boo
 RoutineHandle ShowNotice(bool useRealtime);
 
 FullScreenAdEvents& Events();
-inline AdInfoEvent& Loaded() {
-    return Events().Loaded;
-}
-inline AdErrorEvent& LoadFailed() {
-    return Events().LoadFailed;
-}
-inline AdInfoEvent& Clicked() {
-    return Events().Clicked;
-}
-inline AdInfoEvent& Hidden() {
-    return Events().Hidden;
-}
-inline AdInfoEvent& Displayed() {
-    return Events().Displayed;
-}
-inline AdInfoEvent& DisplayFailed() {
-    return Events().DisplayFailed;
-}
-/// Raised off the main thread; see `Advertising::AdRevenuePaid`.
-inline AdInfoEvent& RevenuePaid() {
-    return Events().RevenuePaid;
-}
-inline AdUnitEvent& Showing() {
-    return Events().Showing;
-}
+/// Another name for `Events().Shown`.
 inline AdUnitEvent& Showed() {
     return Events().Shown;
 }

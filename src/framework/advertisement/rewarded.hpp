@@ -39,36 +39,5 @@ RoutineHandle ShowIfLoadedAndReady(bool stopTimeWhenShowing, const std::string& 
                                    const Completion& onCompleted = {});
 
 FullScreenAdEvents& Events();
-inline AdInfoEvent& Loaded() {
-    return Events().Loaded;
-}
-inline AdErrorEvent& LoadFailed() {
-    return Events().LoadFailed;
-}
-inline AdInfoEvent& Clicked() {
-    return Events().Clicked;
-}
-inline AdInfoEvent& Hidden() {
-    return Events().Hidden;
-}
-inline AdInfoEvent& Displayed() {
-    return Events().Displayed;
-}
-inline AdInfoEvent& DisplayFailed() {
-    return Events().DisplayFailed;
-}
-/// Raised off the main thread; see `Advertising::AdRevenuePaid`.
-inline AdInfoEvent& RevenuePaid() {
-    return Events().RevenuePaid;
-}
-inline AdRewardEvent& ReceivedReward() {
-    return Events().ReceivedReward;
-}
-inline AdUnitEvent& Showing() {
-    return Events().Showing;
-}
-inline AdUnitEvent& Shown() {
-    return Events().Shown;
-}
 
 } // namespace ExQiv::Advertisement::Advertising::Rewarded

@@ -13,8 +13,9 @@ namespace Banner = Advertisement::Advertising::Banner;
 void SafeAreaBannerTracker::Initialize() {
     _isInitialized = true;
     _safeArea->SetBottomOffset(Banner::GetCurrentHeightInPixels());
-    Banner::Showed().Subscribe(*this, [this](const auto& /*adUnitId*/) { OnBannerShowed(); });
-    Banner::Hided().Subscribe(*this, [this](const auto& /*adUnitId*/) { _safeArea->SetBottomOffset(0); });
+    Banner::Events().Showed.Subscribe(*this, [this](const auto& /*adUnitId*/) { OnBannerShowed(); });
+    Banner::Events().Hided.Subscribe(*this,
+                                     [this](const auto& /*adUnitId*/) { _safeArea->SetBottomOffset(0); });
 }
 
 void SafeAreaBannerTracker::Awake() {

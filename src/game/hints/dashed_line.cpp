@@ -56,7 +56,7 @@ DashedLine& MakeDashedLine(GameObject& parent, const Node& node, float offset, E
     GameObject& object = parent.AddChild("DashedLine");
     auto& dashes = object.Add<Engine::SpriteRenderer>();
     auto& track = object.AddChild("Track").Add<Engine::SpriteRenderer>(Dashes::PlainSprite());
-    track.SetMask(mask, Engine::MaskInteraction::VisibleInside);
+    track.SetMask(mask);
     // No track covers the dashes of a line that it crosses.
     dashes.GetMaterial().state.queue += 2;
     track.GetMaterial().state.queue += 1;

@@ -47,7 +47,7 @@ void HintButton::Awake() {
 
 Routine HintButton::WatchVideos() {
     co_await WaitUntil(Gameplay::Core::GameSceneState::IsReady);
-    Rewarded::Loaded().Subscribe(*this, [this](const auto&...) { EvaluateState(); });
+    Rewarded::Events().Loaded.Subscribe(*this, [this](const auto&...) { EvaluateState(); });
     EvaluateState();
 }
 

@@ -81,7 +81,7 @@ TutorialLineWithHand& MakeTutorialLineWithHand(GameObject& parent) {
     SpriteRenderer& dashes = AddLayer(object, "Dashes", {}, {}, 0);
     SpriteRenderer& trace = AddLayer(object, "Trace", PlainSprite(Anchor::Left), {}, 1);
     trace.SetColor(Kit::Palette().sky);
-    trace.SetMask(mask, Engine::MaskInteraction::VisibleInside);
+    trace.SetMask(mask);
 
     const Engine::Sprite touch = Engine::Sprite::Load("art/help/touch.svg");
     AddLayer(object, "Start", touch, TouchSize, 2);

@@ -103,7 +103,8 @@ TEST_F(AdvertisingTest, FailedLoadsAreRetriedEverMoreSlowlyOnGameTime) {
     services["ads"] = "no_fill";
     StartAds();
     std::vector<double> failures;
-    Rewarded::LoadFailed().Subscribe(*app, [&](const auto&...) { failures.push_back(Time::UnscaledNow()); });
+    Rewarded::Events().LoadFailed.Subscribe(*app,
+                                            [&](const auto&...) { failures.push_back(Time::UnscaledNow()); });
     Wait(12);
     ASSERT_GE(failures.size(), 6u);
     for (int attempt = 2; attempt < 6; ++attempt) {

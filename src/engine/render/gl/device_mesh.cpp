@@ -16,7 +16,7 @@ void DeviceMesh::Upload(Attribute attribute, const std::vector<T>& values, std::
 }
 
 void DeviceMesh::Refresh(const Mesh& mesh) {
-    if (std::exchange(_shapeVersion, mesh.ShapeVersion()) == mesh.ShapeVersion()) {
+    if (std::exchange(_version, mesh.Version()) == mesh.Version()) {
         return;
     }
     const MeshData& data = mesh.Data();
@@ -24,9 +24,6 @@ void DeviceMesh::Refresh(const Mesh& mesh) {
     glBindVertexArray(_array);
     Upload(Position, data.positions, vertexCount, Vec3(0));
     Upload(Normal, data.normals, vertexCount, Vec3(0, 1, 0));
-    if (std::exchange(_version, mesh.Version()) == mesh.Version()) {
-        return;
-    }
     Upload(Uv, data.uvs, vertexCount, Vec2(0));
     Upload(VertexColor, data.colors, vertexCount, Colors::White);
     Upload(Extra, data.extras, vertexCount, Vec4(0));

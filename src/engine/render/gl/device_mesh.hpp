@@ -10,7 +10,7 @@ namespace Engine {
 /// A mesh's buffers on the graphics device.
 class DeviceMesh final {
 public:
-    /// Uploads what has changed since the last call.
+    /// Uploads the mesh if it has changed since the last call.
     void Refresh(const Mesh& mesh);
     void Draw(IndexRange range) const;
 
@@ -26,7 +26,6 @@ private:
     std::array<GlBuffer, AttributeCount> _attributes;
     GlBuffer _indices;
     int _version = -1;
-    int _shapeVersion = -1;
 };
 
 } // namespace Engine

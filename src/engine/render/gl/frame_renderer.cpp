@@ -84,7 +84,7 @@ void FrameRenderer::Rehearse(const DrawVariant& variant) {
     _painter.Clear(Colors::Black);
     const MeshPtr quad = Mesh::Quad();
     const Material material = variant.StandIn();
-    _painter.Draw({}, quad, quad->Slot(0), material, material.state, Mat4(1));
+    _painter.Draw({}, quad, quad->AllIndices(), material, material.state, Mat4(1));
     if (variant.multisampled) {
         _multisampled->ResolveInto(*_picture, corner);
     }
@@ -126,12 +126,10 @@ void FrameRenderer::DrawPass(const std::vector<CameraView>& views, const Filter&
     for (const auto& [settings, viewpoint, entries] : views) {
         if (settings.clearFlags == ClearFlags::SolidColor) {
             _painter.Clear(settings.backgroundColor);
-        } else if (settings.clearFlags == ClearFlags::Depth) {
-            _painter.Clear(std::nullopt);
         }
         for (const auto& [item, reach] : entries) {
             if (wanted(reach)) {
-                _painter.Draw(viewpoint, item.mesh, item.mesh->Slot(item.slot), *item.material,
+                _painter.Draw(viewpoint, item.mesh, item.mesh->AllIndices(), *item.material,
                               item.material->state, item.localToWorld);
             }
         }
@@ -151,8 +149,8 @@ void FrameRenderer::DrawUi() {
     for (const UiBatch& batch : batches) {
         const RenderState state{batch.material.state.blend, CullMode::None, false, false};
         _painter.SetScissor(batch.scissor);
-        _painter.Draw(viewpoint, batch.mesh, batch.range.value_or(batch.mesh->Slot(0)), batch.material, state,
-                      Mat4(1));
+        _painter.Draw(viewpoint, batch.mesh, batch.range.value_or(batch.mesh->AllIndices()), batch.material,
+                      state, Mat4(1));
     }
 }
 

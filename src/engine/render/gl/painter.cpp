@@ -13,16 +13,9 @@ void Switch(GLenum capability, bool on) {
 
 void Apply(const RenderState& state) {
     Switch(GL_BLEND, state.blend != BlendMode::Opaque);
-    if (state.blend == BlendMode::Additive) {
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    } else if (state.blend == BlendMode::Multiply) {
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, state.cull != CullMode::None);
     glFrontFace(GL_CW);
-    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
     Switch(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
     glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
     glDepthMask(state.depthWrite);
@@ -117,12 +110,10 @@ void Painter::SetScissor(const std::optional<Area>& area) {
     }
 }
 
-void Painter::Clear(std::optional<Color> color) {
-    if (color) {
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    }
+void Painter::Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::Draw(const Viewpoint& viewpoint, const MeshPtr& mesh, IndexRange range,

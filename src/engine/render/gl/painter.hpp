@@ -22,7 +22,7 @@ public:
     void SetScissor(const std::optional<Area>& area);
 
     /// Wipes the colour, if one is given, and the depth.
-    void Clear(std::optional<Color> color);
+    void Clear(Color color);
 
     /// `state` stands in for the material's own.
     void Draw(const Viewpoint& viewpoint, const MeshPtr& mesh, IndexRange range, const Material& material,

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/panel_manager.hpp"
-#include "engine/ui/rect_mask.hpp"
 
 namespace {
 
@@ -97,12 +96,6 @@ TEST_F(Ui, WhatIsListedAsTappableIsWhatATapReaches) {
          [](Button&, GameObject& holder) { holder.Add<Canvas>().SetEnabled(false); },
          {"back"}},
         {"scaled away", [](Button&, GameObject& holder) { holder.SetLocalScale(Vec3(0)); }, {"back"}},
-        {"masked",
-         [](Button& front, GameObject& holder) {
-             holder.Rect().At(Anchor::Center, {300, 0}, {200, 200}).Add<RectMask>();
-             front.Rect().SetX(-300);
-         },
-         {"back"}},
         {"decorated", [](Button&, GameObject& holder) { AddRect(holder, "glow").Add<Image>(); }, {"front"}},
         {"covered", [](Button&, GameObject& holder) { AddRect(holder, "cover").Add<TouchArea>(); }, {}},
     };

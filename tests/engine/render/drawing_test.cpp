@@ -25,9 +25,11 @@ protected:
     GlDrawing() { host.SetScreenSize({100, 100}); }
 
     static Camera& AddCamera(CameraSettings settings = {.backgroundColor = Blue}) {
-        settings.orthographic = true;
+        // From so far away, a few units of depth hardly change a size.
+        settings.fieldOfView = glm::degrees(2 * std::atan(5.0f / 200));
+        settings.nearClip = 100;
         GameObject& object = GameObject::Create("camera");
-        object.SetPosition({0, 0, -10});
+        object.SetPosition({0, 0, -200});
         return object.Add<Camera>(settings);
     }
 
@@ -72,9 +74,9 @@ TEST_F(GlDrawing, ATiledSpriteRepeatsAndAMaskCutsIt) {
 
     auto& mask = GameObject::Create("mask").Add<SpriteRenderer>(Sprite{texture, 10});
     mask.SetEnabled(false);
-    tiles.SetMask(mask, MaskInteraction::VisibleOutside);
-    ExpectOnScreen(12, 12, Blue);
-    ExpectOnScreen(62, 62, Red);
+    tiles.SetMask(mask);
+    ExpectOnScreen(12, 12, Red);
+    ExpectOnScreen(62, 62, Blue);
 }
 
 TEST_F(GlDrawing, TheNearerFrontFaceShows) {
@@ -95,10 +97,10 @@ TEST_F(GlDrawing, TheNearerFrontFaceShows) {
 
 TEST_F(GlDrawing, ALaterCameraDrawsItsLayersOverAnEarlierOne) {
     constexpr LayerMask front = LayerMask::Custom(0);
-    AddCamera({.cullingMask = front, .depth = 1, .clearFlags = ClearFlags::Depth});
+    AddCamera({.cullingMask = front, .depth = 1, .clearFlags = ClearFlags::Nothing});
     AddCamera({.cullingMask = DefaultLayer, .backgroundColor = Blue});
     AddSquare(Material::Unlit(Red));
-    AddSquare(Material::Unlit(Green), {2, 0, 5}).Object().SetLayer(front);
+    AddSquare(Material::Unlit(Green), {2, 0, 0}).Object().SetLayer(front);
     ExpectOnScreen(40, 50, Red);
     ExpectOnScreen(60, 50, Green);
     ExpectOnScreen(10, 50, Blue);
@@ -109,7 +111,7 @@ TEST_F(GlDrawing, EditsAndBlendShapesReachTheScreenWithSmoothEdges) {
     MeshRenderer& square = AddSquare(Material::Unlit(Red));
     ExpectOnScreen(75, 50, Blue);
 
-    for (Vec3& position : square.GetMesh()->EditPositions()) {
+    for (Vec3& position : square.GetMesh()->Edit().positions) {
         position.x += 1.05f;
     }
     ExpectOnScreen(75, 50, Red);

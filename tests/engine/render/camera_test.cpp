@@ -14,14 +14,11 @@ TEST_F(CameraTest, ARayThroughAPointsPixelPassesThroughThePoint) {
     object.SetRotation(LookRotation(-object.Position()));
     Camera& camera = object.Add<Camera>(CameraSettings{.fitAspect = 0.75f});
     const Vec3 point{2, 1, 3};
-    for (const bool orthographic : {false, true}) {
-        camera.settings.orthographic = orthographic;
-        const Vec3 pixel = camera.WorldToScreenPoint(point);
-        EXPECT_GT(pixel.x, 270);
-        EXPECT_GT(pixel.y, 480);
-        const Ray ray = camera.ScreenPointToRay(pixel);
-        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
-    }
+    const Vec3 pixel = camera.WorldToScreenPoint(point);
+    EXPECT_GT(pixel.x, 270);
+    EXPECT_GT(pixel.y, 480);
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
 }
 
 TEST_F(CameraTest, AFittedViewJustFitsOnEveryScreen) {

@@ -57,7 +57,7 @@ TEST_F(TweenTest, AnObjectKeepsItsPlaceInTheWorldUnderANewParent) {
     GameObject& child = GameObject::Create("child");
     child.SetPosition({1, 2, 3});
     child.SetParent(&parent);
-    parent.TweenLocalPosition({0, 1, 0}, 0.5f);
+    parent.TweenPosition({0, 1, 0}, 0.5f);
     Wait(0.5f);
     EXPECT_LT(glm::distance(child.TransformPoint(Axis::Right), Vec3(2, 3, 3)), 1e-4);
     EXPECT_LT(glm::distance(EulerAngles(Euler({30, 200, 70})), Vec3(30, 200, 70)), 1e-2);

@@ -65,7 +65,7 @@ TEST_F(PhysicsTest, MeshIsHitOnItsSeamFromAfarAndAfterItsVerticesMove) {
     const Ray throughCentre{{0, 0, -1000}, Axis::Forward};
     EXPECT_NEAR(Physics::Raycast(throughCentre, AllLayers).value().point.z, 0, 1e-5);
 
-    for (Vec3& position : mesh->EditPositions()) {
+    for (Vec3& position : mesh->Edit().positions) {
         position.z = 0.123f;
     }
     EXPECT_NEAR(Physics::Raycast(throughCentre, AllLayers).value().point.z, 1.23, 1e-5);
