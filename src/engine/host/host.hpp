@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -28,8 +29,8 @@ public:
     /// In pixels.
     virtual IVec2 ScreenSize() const = 0;
     virtual SystemInfo GetSystemInfo() const = 0;
-    /// A code such as "de" or "pt-BR"; empty when the system names none.
-    virtual std::string SystemLanguage() const = 0;
+    /// Codes such as "de" or "pt-BR", the most preferred first.
+    virtual std::vector<std::string> SystemLanguages() const = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

@@ -31,7 +31,7 @@ public:
     SystemInfo GetSystemInfo() const override {
         return {4096, "Null device", "Null processor", 4, 2000, _screenSize, 160};
     }
-    std::string SystemLanguage() const override { return systemLanguage; }
+    std::vector<std::string> SystemLanguages() const override { return systemLanguages; }
 
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(const std::string& text) override { _clipboard = text; }
@@ -46,7 +46,7 @@ public:
 
     AudioOutput& Audio() override { return *this; }
 
-    std::string systemLanguage = "en";
+    std::vector<std::string> systemLanguages;
     bool canRumble = false;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = false;

@@ -147,12 +147,14 @@ SystemInfo WindowHost::GetSystemInfo() const {
     return info;
 }
 
-std::string WindowHost::SystemLanguage() const {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
-    if (!locale || !locale->language) {
-        return {};
+std::vector<std::string> WindowHost::SystemLanguages() const {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    std::vector<std::string> codes;
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        const std::string language = locale->language;
+        codes.push_back(locale->country ? language + '-' + locale->country : language);
     }
-    return locale->country ? std::string(locale->language) + '-' + locale->country : locale->language;
+    return codes;
 }
 
 std::string WindowHost::Clipboard() const {

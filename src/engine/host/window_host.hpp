@@ -32,7 +32,7 @@ public:
 
     IVec2 ScreenSize() const override;
     SystemInfo GetSystemInfo() const override;
-    std::string SystemLanguage() const override;
+    std::vector<std::string> SystemLanguages() const override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     bool OpenUrl(const std::string& url) override;

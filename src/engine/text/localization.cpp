@@ -4,8 +4,6 @@
 #include "engine/core/debug.hpp"
 #include "engine/host/app.hpp"
 
-#include <SDL.h>
-
 namespace Engine::Localization {
 namespace {
 
@@ -33,10 +31,8 @@ std::optional<std::string_view> Nearest(std::string code) {
 }
 
 std::string_view SystemLanguage() {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
-    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        const std::string language = locale->language;
-        if (const auto match = Nearest(locale->country ? language + "-" + locale->country : language)) {
+    for (const std::string& code : App::Current().GetHost().SystemLanguages()) {
+        if (const auto match = Nearest(code)) {
             return *match;
         }
     }

@@ -56,6 +56,12 @@ TEST_F(Texts, ALongTextShrinksBeforeItOverflows) {
     EXPECT_TRUE(text.Layout().overflows);
 }
 
+TEST_F(Texts, WithoutAChoiceTheFirstKnownLanguageOfTheSystemHolds) {
+    host.systemLanguages = {"fi-FI", "de-AT", "ja"};
+    Restart();
+    EXPECT_EQ(Localization::Language(), "de");
+}
+
 TEST_F(Texts, EveryLanguageHasItsGlyphs) {
     EXPECT_FALSE(Make("Größe ğİş ¿ção? Уровень\n关卡 レベル 레벨 ด่าน", {1, 1}).HasMissingGlyphs());
     EXPECT_TRUE(Make("Level \U00013000", {1, 1}).HasMissingGlyphs());
