@@ -14,7 +14,6 @@
 #include <random>
 
 using Gameplay::GameplayController;
-using Playtest::Finger;
 
 namespace {
 
@@ -46,10 +45,8 @@ struct InterplayPlaytest : HelpPlaytest, testing::WithParamInterface<int> {
 
     void Move() {
         if (!IsCutLevel()) {
-            const Gameplay::NodesPair& pair = Pairs()[Below(Pairs().size())];
-            const Vec3 miss = Below(3) == 0 ? Vec3(1.3f, 0, 0.9f) : Vec3(0);
-            Game().finger.Drag(Finger::PixelOf(pair.firstPosition + miss),
-                               Finger::PixelOf(pair.secondPosition + miss));
+            const int pair = Below(Pairs().size());
+            DragAlong(pair, Below(3) == 0 ? Vec3(1.3f, 0, 0.9f) : Vec3(0));
         } else if (!Bands().empty()) {
             if (const auto swipe = Playtest::Moves::SwipeAcross(*Bands()[Below(Bands().size())])) {
                 Game().finger.Drag(swipe->from, swipe->to);

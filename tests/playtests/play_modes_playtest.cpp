@@ -10,7 +10,6 @@
 #include "engine/scene/scene.hpp"
 
 using Gameplay::GameplayController;
-using Playtest::Finger;
 using testing::ElementsAre;
 
 namespace {
@@ -30,14 +29,6 @@ struct PlayModesPlaytest : GamePlaytest {
         });
     }
 
-    /// Drags along a pair's line, `shift` to the right of it.
-    void Place(int pair, float shift = 0) {
-        const Gameplay::NodesPair& nodes = Controller().Level().LevelParameters().nodesPairs.at(pair);
-        const Vec3 offset(shift, 0, 0);
-        Game().finger.Drag(Finger::PixelOf(nodes.firstPosition + offset),
-                           Finger::PixelOf(nodes.secondPosition + offset));
-    }
-
     std::set<int> OpenPairs() const {
         std::set<int> pairs;
         for (const Gameplay::Node& node : Controller().NodeController().UnusedNodes()) {
@@ -46,7 +37,6 @@ struct PlayModesPlaytest : GamePlaytest {
         return pairs;
     }
 
-    static GameplayController& Controller() { return GameplayController::Instance(); }
     static Gameplay::BandController& Bands() { return Gameplay::BandController::Instance(); }
     static UI::UIController& Hud() { return *Engine::Scene::Current().Find<UI::UIController>(); }
 
@@ -101,8 +91,8 @@ TEST_F(PlayModesPlaytest, AccuracyAveragesTheErrorsOverNodesAndMustExceedTheMini
         remote["game_minimal_accuracy"] = minimum;
         Begin({"sweet"});
         story.clear();
-        Place(0, 0.9f);
-        Place(1, -1.1f);
+        DragAlong(0, {0.9f, 0, 0});
+        DragAlong(1, {-1.1f, 0, 0});
         Run("wait 1\nkill");
         EXPECT_THAT(story, ElementsAre(result));
     }
@@ -181,24 +171,24 @@ TEST_F(PlayModesPlaytest, ACutLevelRestartedAtAnyMomentOfItsSetUpGetsItsBandsOnc
 
 TEST_F(PlayModesPlaytest, UndoAfterAHintReturnsTheBandsOwnPairAndRemovedErrorsStillCount) {
     Begin({"sweet"});
-    Place(0, 1.5f);
+    DragAlong(0, {1.5f, 0, 0});
     Controller().GiveHint();
     EXPECT_THAT(OpenPairs(), ElementsAre(0, 1));
-    Place(1);
+    DragAlong(1);
     Run("settle\ntap undo\nsettle");
     EXPECT_THAT(OpenPairs(), ElementsAre(0, 1));
     EXPECT_EQ(Bands().BandsCutsAmount(), 1);
-    Place(0);
+    DragAlong(0);
     Controller().GiveHint();
     EXPECT_THAT(OpenPairs(), ElementsAre(1));
-    Place(1);
+    DragAlong(1);
     Run("settle");
     EXPECT_THAT(story, ElementsAre("lose", "start"));
 }
 
 TEST_F(PlayModesPlaytest, ACutLevelStartsWithNoCancelsAndASwipeMustComeFromBesideItsBand) {
     Begin({"sweet", "bow"});
-    Place(0);
+    DragAlong(0);
     Run("settle\ntap undo\nwin\ndrag 0 0.3 -1.2 0.3");
     EXPECT_EQ(Bands().BandsCutsAmount(), 0);
     EXPECT_EQ(Bands().BandCount(), 2);

@@ -1,5 +1,8 @@
 #include "support/game_playtest.hpp"
 
+#include "game/flow/gameplay_controller.hpp"
+#include "game/level/level.hpp"
+
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "support/sent_events.hpp"
@@ -59,6 +62,20 @@ void GamePlaytest::PlayUndisturbed() {
     const std::filesystem::path file =
         Engine::Resources::FindShippedAssets().parent_path() / "tests/playtests/undisturbed.json";
     remote.update(Engine::JsonReader::FromFile(file).Value());
+}
+
+Gameplay::GameplayController& GamePlaytest::Controller() {
+    return Gameplay::GameplayController::Instance();
+}
+
+const std::vector<Gameplay::NodesPair>& GamePlaytest::Pairs() {
+    return Controller().Level().LevelParameters().nodesPairs;
+}
+
+void GamePlaytest::DragAlong(int pair, Vec3 offset) {
+    const Gameplay::NodesPair& nodes = Pairs().at(pair);
+    Game().finger.Drag(Playtest::Finger::PixelOf(nodes.firstPosition + offset),
+                       Playtest::Finger::PixelOf(nodes.secondPosition + offset));
 }
 
 Json GamePlaytest::Save() const {

@@ -10,6 +10,11 @@
 #include <optional>
 #include <sstream>
 
+namespace Gameplay {
+class GameplayController;
+struct NodesPair;
+} // namespace Gameplay
+
 /// A test of the whole game, played by the driver in a data folder of its own. The game starts with the
 /// first `Run` or `Game`, so set `remote`, `services` and the save before that.
 class GamePlaytest : public testing::Test {
@@ -28,6 +33,12 @@ protected:
     void UseLevels(const std::vector<std::string>& folders);
     /// Turns off, through `remote`, all that would come between the player and the levels.
     void PlayUndisturbed();
+
+    static Gameplay::GameplayController& Controller();
+    /// Of the level that is being played.
+    static const std::vector<Gameplay::NodesPair>& Pairs();
+    /// Drags along a pair's line, `offset` away from it.
+    void DragAlong(int pair, Vec3 offset = Vec3(0));
 
     /// The save file as it is on disk.
     Json Save() const;

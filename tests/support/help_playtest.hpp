@@ -16,19 +16,13 @@ class HelpPlaytest : public GamePlaytest {
 protected:
     HelpPlaytest() { PlayUndisturbed(); }
 
-    static Gameplay::GameplayController& Controller() { return Gameplay::GameplayController::Instance(); }
     static const std::vector<Ref<Band>>& Bands() {
         return Gameplay::BandController::Instance().PreviousBands();
-    }
-    static const std::vector<Gameplay::NodesPair>& Pairs() {
-        return Controller().Level().LevelParameters().nodesPairs;
     }
 
     /// Drags along a pair's line, `shift` to the right of it, and lets the band settle.
     void Place(int pair, float shift = 0) {
-        const Vec3 offset(shift, 0, 0);
-        Game().finger.Drag(Playtest::Finger::PixelOf(Pairs().at(pair).firstPosition + offset),
-                           Playtest::Finger::PixelOf(Pairs().at(pair).secondPosition + offset));
+        DragAlong(pair, {shift, 0, 0});
         Run("wait 0.6");
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
-#include "engine/render/texture.hpp"
+#include "engine/core/math.hpp"
 
 #include <imgui.h>
 

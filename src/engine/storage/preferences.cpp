@@ -22,10 +22,9 @@ Json Find(const std::string& key) {
     return Values().value(key, Json());
 }
 
-template <class Number>
-bool Fits(const Json& number) {
+bool FitsInt(const Json& number) {
     const auto value = number.get<double>();
-    return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
+    return value >= std::numeric_limits<int>::lowest() && value <= std::numeric_limits<int>::max();
 }
 
 bool Save() {
@@ -45,12 +44,7 @@ bool HasKey(const std::string& key) {
 
 int GetInt(const std::string& key, int fallback) {
     const Json value = Find(key);
-    return value.is_number_integer() && Fits<int>(value) ? value.get<int>() : fallback;
-}
-
-float GetFloat(const std::string& key, float fallback) {
-    const Json value = Find(key);
-    return value.is_number_float() && Fits<float>(value) ? value.get<float>() : fallback;
+    return value.is_number_integer() && FitsInt(value) ? value.get<int>() : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
@@ -60,10 +54,6 @@ std::string GetString(const std::string& key, const std::string& fallback) {
 
 bool SetInt(const std::string& key, int value) {
     return Set(key, value);
-}
-
-bool SetFloat(const std::string& key, float value) {
-    return Set(key, WidenDecimally(value));
 }
 
 bool SetString(const std::string& key, const std::string& value) {

@@ -10,11 +10,9 @@ namespace Engine::Preferences {
 bool HasKey(const std::string& key);
 
 int GetInt(const std::string& key, int fallback = 0);
-float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 
 bool SetInt(const std::string& key, int value);
-bool SetFloat(const std::string& key, float value);
 bool SetString(const std::string& key, const std::string& value);
 
 bool DeleteKey(const std::string& key);

@@ -109,10 +109,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
     return *this;
 }
 
-Sequence Sequence::AppendCallback(Action action) const {
-    return Append(Tween(MakeState(_state->owner)).OnComplete(std::move(action)));
-}
-
 Sequence Sequence::Join(const Tween& tween) const {
     return Insert(_state->lastAppendTime, tween);
 }

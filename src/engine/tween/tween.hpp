@@ -56,7 +56,7 @@ private:
     std::shared_ptr<TweenState> _state;
 };
 
-/// Tweens and callbacks on one time line, played as one tween. What is added must be newly made.
+/// Tweens on one time line, played as one tween. What is added must be newly made.
 class Sequence final : public Tween {
 public:
     explicit Sequence(const Owner& owner);
@@ -64,7 +64,6 @@ public:
     /// Adds at the end.
     Sequence Append(const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(Action action) const;
     /// Adds at the time at which the last appended part begins.
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float time, const Tween& tween) const;

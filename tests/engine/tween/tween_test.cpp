@@ -38,8 +38,7 @@ TEST_F(TweenTest, EndsWithItsOwnerWithoutCompleting) {
 
 TEST_F(TweenTest, ASequenceStartsEachPartFromWhereTheLastLeftOffAndPlaysBackInAYoyo) {
     Sequence(scope)
-        .Append(Move(4, 1).With(Ease::Linear))
-        .AppendCallback([&] { ++completions; })
+        .Append(Move(4, 1).With(Ease::Linear).OnComplete([&] { ++completions; }))
         .AppendInterval(1)
         .Append(Move(0, 1).With(Ease::Linear))
         .Loops(3, LoopType::Yoyo);

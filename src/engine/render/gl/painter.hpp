@@ -21,7 +21,7 @@ public:
     /// Keeps all wiping and drawing within these pixels, or lifts that limit.
     void SetScissor(const std::optional<Area>& area);
 
-    /// Wipes the colour, if one is given, and the depth.
+    /// Wipes the colour and the depth.
     void Clear(Color color);
 
     /// `state` stands in for the material's own.
