@@ -8,6 +8,7 @@
 #include "engine/gui/gui_style.hpp"
 #include "engine/host/app.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/enabled_components.hpp"
 
 #include <imgui_internal.h>

@@ -57,6 +57,7 @@ TEST_F(Texts, ALongTextShrinksBeforeItOverflows) {
 }
 
 TEST_F(Texts, WithoutAChoiceTheFirstKnownLanguageOfTheSystemHolds) {
+    settings.language.clear();
     host.systemLanguages = {"fi-FI", "de-AT", "ja"};
     Restart();
     EXPECT_EQ(Localization::Language(), "de");
