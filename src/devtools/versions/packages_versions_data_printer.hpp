@@ -2,7 +2,7 @@
 
 #include "services/task_of.hpp"
 
-#include "engine/host/download.hpp"
+#include "engine/network/download.hpp"
 
 #include <variant>
 

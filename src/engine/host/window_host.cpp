@@ -5,9 +5,9 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/app.hpp"
-#include "engine/host/download.hpp"
 #include "engine/host/game_controller.hpp"
 #include "engine/host/window_events.hpp"
+#include "engine/network/download.hpp"
 #include "engine/render/gl/frame_renderer.hpp"
 #include "engine/render/gl/gl_window.hpp"
 

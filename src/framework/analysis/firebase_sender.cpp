@@ -1,6 +1,6 @@
 #include "framework/analysis/firebase_sender.hpp"
 
-#include "engine/host/network.hpp"
+#include "engine/network/reachability.hpp"
 #include "framework/analysis/ad_revenue.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "services/analytics/analytics_client.hpp"

@@ -1,7 +1,7 @@
 #include "framework/analysis/gadsme_analytics.hpp"
 
 #include "engine/host/app.hpp"
-#include "engine/host/network.hpp"
+#include "engine/network/reachability.hpp"
 #include "framework/advertisement/gadsme/gadsme_extensions.hpp"
 #include "framework/analysis/firebase_sender.hpp"
 #include "services/in_game_ads/in_game_ads_client.hpp"

@@ -1,7 +1,7 @@
 #include "game/offer_wall/offer_link.hpp"
 
 #include "engine/assets/json_reader.hpp"
-#include "engine/host/percent_encoding.hpp"
+#include "engine/network/percent_encoding.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "services/local/local_settings.hpp"
 
 #include "engine/assets/json_reader.hpp"
-#include "engine/host/download.hpp"
+#include "engine/network/download.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "services/local/remote_config/local_remote_config_client.hpp"
 
-#include "engine/host/download.hpp"
+#include "engine/network/download.hpp"
 #include "support/app_test.hpp"
 #include "support/loopback_server.hpp"
 

@@ -1,7 +1,7 @@
 #include "services/local/remote_config/local_remote_config_client.hpp"
 
 #include "engine/core/time.hpp"
-#include "engine/host/download.hpp"
+#include "engine/network/download.hpp"
 #include "engine/storage/json_text.hpp"
 #include "services/local/answer_later.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/host/percent_encoding.hpp"
+#include "engine/network/percent_encoding.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/host/network.hpp"
+#include "engine/network/reachability.hpp"
 
 #include <ifaddrs.h>
 #include <net/if.h>

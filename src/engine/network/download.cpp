@@ -1,6 +1,6 @@
-#include "engine/host/download.hpp"
+#include "engine/network/download.hpp"
 
-#include "engine/host/percent_encoding.hpp"
+#include "engine/network/percent_encoding.hpp"
 
 #include <curl/curl.h>
 
