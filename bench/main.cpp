@@ -1,20 +1,17 @@
 #include "playtest/driver.hpp"
 #include "support/temporary_folder.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/level_files.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/sponge/sponge.hpp"
 #include "game/sponge/squeezer.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/deform/bulge.hpp"
 #include "engine/scene/scene.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

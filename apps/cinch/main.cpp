@@ -1,6 +1,5 @@
 #include "launch/command_line.hpp"
 #include "launch/game_app.hpp"
-
 #include "engine/host/window_host.hpp"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,6 @@
 #include "launch/command_line.hpp"
 #include "launch/editor_app.hpp"
 #include "launch/game_app.hpp"
-
 #include "engine/host/window_host.hpp"
 
 int main(int argc, char** argv) {

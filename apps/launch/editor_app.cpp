@@ -1,7 +1,6 @@
 #include "launch/editor_app.hpp"
 
 #include "devtools/editor/editor_scene.hpp"
-
 #include "services/local/device/rumble_haptics.hpp"
 #include "services/services.hpp"
 

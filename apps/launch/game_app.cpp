@@ -1,9 +1,7 @@
 #include "launch/game_app.hpp"
 
 #include "devtools/debug/install_debug_panel.hpp"
-
 #include "game/scenes/start_app.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/host/window_host.hpp"
 

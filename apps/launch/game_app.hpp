@@ -1,7 +1,6 @@
 #pragma once
 
 #include "launch/choose_services.hpp"
-
 #include "engine/host/app.hpp"
 
 namespace Launch {

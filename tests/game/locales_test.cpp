@@ -1,7 +1,7 @@
+#include "support/app_test.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/text/fonts.hpp"
 #include "engine/text/localization.hpp"
-#include "support/app_test.hpp"
 
 #include <set>
 

@@ -1,14 +1,14 @@
-#include "engine/core/time.hpp"
-#include "engine/scene/scene.hpp"
+#include "support/game_playtest.hpp"
+#include "support/sent_events.hpp"
+#include "game/advertisement/game_advertisements.hpp"
 #include "framework/advertisement/gadsme/gadsme_visual_ad.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/rewarded.hpp"
 #include "framework/core/application_focus_tracker.hpp"
 #include "framework/rating/rate_us.hpp"
 #include "framework/ui/timer.hpp"
-#include "game/advertisement/game_advertisements.hpp"
-#include "support/game_playtest.hpp"
-#include "support/sent_events.hpp"
+#include "engine/core/time.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "engine/assets/resources.hpp"
 #include "support/game_playtest.hpp"
 #include "support/sent_events.hpp"
+#include "engine/assets/resources.hpp"
 
 #include <fstream>
 #include <regex>

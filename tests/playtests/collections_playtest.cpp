@@ -1,13 +1,12 @@
+#include "support/game_playtest.hpp"
 #include "game/collections/cards_collections_manager.hpp"
 #include "game/collections/tiles/collections_button.hpp"
 #include "game/collections/windows/common_window.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/modes/gameplay_strategy.hpp"
-
+#include "services/local/ads/full_screen_ad.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/scene/scene.hpp"
-#include "services/local/ads/full_screen_ad.hpp"
-#include "support/game_playtest.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "support/game_playtest.hpp"
+#include "game/bands/band_controller.hpp"
+#include "game/flow/gameplay_controller.hpp"
+#include "framework/consents/user_consents.hpp"
+#include "services/consent/user_consent_manager.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/text/localization.hpp"
-#include "framework/consents/user_consents.hpp"
-#include "game/bands/band_controller.hpp"
-#include "game/flow/gameplay_controller.hpp"
-#include "services/consent/user_consent_manager.hpp"
-#include "support/game_playtest.hpp"
 
 namespace {
 

@@ -1,9 +1,6 @@
 #include "support/help_playtest.hpp"
-
 #include "game/advertisement/game_advertisements.hpp"
-
 #include "framework/advertisement/rewarded.hpp"
-
 #include "engine/text/text.hpp"
 
 using testing::ElementsAre;

@@ -1,14 +1,10 @@
-#include "support/help_playtest.hpp"
-
 #include "playtest/moves.hpp"
-
+#include "support/help_playtest.hpp"
 #include "devtools/baking/silhouette.hpp"
-
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/node_controller.hpp"
 #include "game/screens/ui_controller.hpp"
 #include "game/sponge/sponge.hpp"
-
 #include "engine/deform/bulge.hpp"
 
 #include <random>

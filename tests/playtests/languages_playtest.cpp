@@ -1,14 +1,13 @@
-#include "framework/ui/question_popup.hpp"
+#include "support/game_playtest.hpp"
 #include "game/collections/cards_collections_manager.hpp"
 #include "game/screens/level_complete_area.hpp"
 #include "game/screens/level_fail_area.hpp"
 #include "game/skins/background_skins_manager.hpp"
-
+#include "framework/ui/question_popup.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/text/localized_text.hpp"
 #include "engine/text/text.hpp"
-#include "support/game_playtest.hpp"
 
 #include <set>
 

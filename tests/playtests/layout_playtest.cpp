@@ -1,9 +1,6 @@
 #include "support/game_playtest.hpp"
-
 #include "game/level/level_files.hpp"
-
 #include "framework/advertisement/gadsme/gadsme_visual_ad.hpp"
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/placement.hpp"
 

@@ -1,8 +1,6 @@
 #include "support/help_playtest.hpp"
-
 #include "game/configs/level_skip_configs.hpp"
 #include "game/modes/gameplay_strategy.hpp"
-
 #include "framework/advertisement/rewarded.hpp"
 
 using testing::ElementsAre;

@@ -1,11 +1,8 @@
 #include "support/game_playtest.hpp"
-
 #include "devtools/baking/silhouette.hpp"
-
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/level.hpp"
 #include "game/sponge/sponge.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/scene.hpp"

@@ -1,11 +1,10 @@
+#include "support/game_playtest.hpp"
+#include "support/sent_events.hpp"
+#include "game/offer_wall/offer_link.hpp"
 #include "services/advertising_id/advertising_id_client.hpp"
 #include "services/browser/browser.hpp"
 #include "services/local/device/local_browser.hpp"
 #include "services/services.hpp"
-#include "support/game_playtest.hpp"
-#include "support/sent_events.hpp"
-
-#include "game/offer_wall/offer_link.hpp"
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "support/game_playtest.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/node_controller.hpp"
 #include "game/screens/ui_controller.hpp"
-
 #include "engine/scene/scene.hpp"
 
 using Gameplay::GameplayController;

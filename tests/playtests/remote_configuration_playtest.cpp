@@ -1,6 +1,6 @@
-#include "engine/assets/resources.hpp"
-#include "framework/parameterization/configs.hpp"
 #include "support/game_playtest.hpp"
+#include "framework/parameterization/configs.hpp"
+#include "engine/assets/resources.hpp"
 
 #include <fstream>
 

@@ -1,11 +1,10 @@
+#include "support/game_playtest.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/background_skin_asset.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/progress/animator_entry_progress_bar.hpp"
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
-#include "support/game_playtest.hpp"
 
 namespace {
 

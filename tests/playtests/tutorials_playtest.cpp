@@ -1,8 +1,6 @@
 #include "support/help_playtest.hpp"
-
 #include "game/tutorials/tutorial_canvas.hpp"
 #include "game/tutorials/tutorial_line_with_hand.hpp"
-
 #include "engine/render/material.hpp"
 #include "engine/text/localized_text.hpp"
 

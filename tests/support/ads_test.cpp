@@ -1,6 +1,7 @@
 #include "support/ads_test.hpp"
 
-#include "engine/assets/resources.hpp"
+#include "launch/choose_services.hpp"
+#include "support/sent_events.hpp"
 #include "framework/advertisement/initialization/ads_configs_group.hpp"
 #include "framework/advertisement/initialization/app_lovin_initialization.hpp"
 #include "framework/advertisement/initialization/gadsme_initialization.hpp"
@@ -12,9 +13,8 @@
 #include "framework/core/main_thread_dispatcher.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
-#include "launch/choose_services.hpp"
-#include "support/sent_events.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json.hpp"
 #include "support/ui_test.hpp"
+#include "engine/core/json.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "support/temporary_folder.hpp"
 #include "engine/host/app.hpp"
 #include "engine/host/null_host.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "support/editor_test.hpp"
 
 #include "devtools/editor/windows/editor_windows.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/render/camera.hpp"

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "devtools/editor/level_editor_manager.hpp"
-#include "devtools/editor/level_editor_references.hpp"
 #include "launch/editor_app.hpp"
 #include "support/gui_user.hpp"
 #include "support/temporary_folder.hpp"
-
+#include "devtools/editor/level_editor_manager.hpp"
+#include "devtools/editor/level_editor_references.hpp"
 #include "engine/host/null_host.hpp"
 
 #include <gmock/gmock.h>

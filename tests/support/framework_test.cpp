@@ -1,14 +1,14 @@
 #include "support/framework_test.hpp"
 
-#include "engine/assets/resources.hpp"
+#include "launch/choose_services.hpp"
+#include "support/sent_events.hpp"
+#include "game/scenes/splash_scene.hpp"
+#include "game/scenes/start_up_steps.hpp"
 #include "framework/core/application_initialization.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/io/persistence_initialization.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
-#include "game/scenes/splash_scene.hpp"
-#include "game/scenes/start_up_steps.hpp"
-#include "launch/choose_services.hpp"
-#include "support/sent_events.hpp"
+#include "engine/assets/resources.hpp"
 
 #include <nlohmann/json.hpp>
 

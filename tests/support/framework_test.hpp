@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json.hpp"
 #include "support/app_test.hpp"
+#include "engine/core/json.hpp"
 
 /// An `AppTest` with the framework up and no scene: the core canvas, the local services, the loaded save
 /// file, and the remote configuration of the shipped defaults and the data folder's `remote.json`.

@@ -1,11 +1,10 @@
 #include "support/game_playtest.hpp"
 
+#include "support/sent_events.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/level.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
-#include "support/sent_events.hpp"
 
 GamePlaytest::GamePlaytest() {
     options.app.dataFolder = data.Path();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "support/game_playtest.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/hints/dashed_line.hpp"
 #include "game/level/level.hpp"
-
 #include "engine/scene/scene.hpp"
 
 #include <set>

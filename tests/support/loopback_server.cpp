@@ -1,7 +1,6 @@
 #include "support/loopback_server.hpp"
 
 #include <fmt/format.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

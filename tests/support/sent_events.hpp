@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json.hpp"
 #include "support/temporary_folder.hpp"
+#include "engine/core/json.hpp"
 
 #include <nlohmann/json.hpp>
 

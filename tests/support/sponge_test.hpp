@@ -1,8 +1,8 @@
 #pragma once
 
+#include "support/app_test.hpp"
 #include "game/sponge/sponges_settings.hpp"
 #include "game/sponge/squeezer.hpp"
-#include "support/app_test.hpp"
 
 /// A test with a squeezer and a sponge, and no bands.
 class SpongeTest : public AppTest {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/io/persistence.hpp"
+#include "support/app_test.hpp"
+#include "support/recording_haptics.hpp"
 #include "game/io/game_data.hpp"
 #include "game/sponge/sponges_settings.hpp"
 #include "game/stage/stage.hpp"
-#include "support/app_test.hpp"
-#include "support/recording_haptics.hpp"
+#include "framework/io/persistence.hpp"
 
 /// A test with the stage's set pieces and no level controller.
 class StageTest : public AppTest {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/app_test.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "support/app_test.hpp"
 
 /// An app whose UI takes touches, and a finger to touch it with. Each move of the finger takes a frame.
 class UiTest : public AppTest {

@@ -1,9 +1,9 @@
+#include "support/ads_test.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/banner.hpp"
 #include "framework/advertisement/rewarded.hpp"
 #include "services/mediation/mediation_client.hpp"
 #include "services/services.hpp"
-#include "support/ads_test.hpp"
 
 #include <atomic>
 #include <thread>

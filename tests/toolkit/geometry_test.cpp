@@ -1,8 +1,6 @@
 #include "support/app_test.hpp"
-
 #include "toolkit/utilities/mathf_helper.hpp"
 #include "toolkit/utilities/physics_helper.hpp"
-
 #include "engine/physics/box_collider.hpp"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "devtools/baking/level_geometry.hpp"
 #include "devtools/screenshots/portrait_camera.hpp"
-#include "engine/host/offscreen_renderer.hpp"
-#include "engine/render/mesh_renderer.hpp"
-#include "engine/render/texture.hpp"
 #include "game/sponge/bulge_aiming.hpp"
 #include "game/sponge/foam_material.hpp"
 #include "game/sponge/sponges_settings.hpp"
+#include "engine/host/offscreen_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Baking {
 namespace {

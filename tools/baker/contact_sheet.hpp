@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/bitmap.hpp"
 #include "game/level/level.hpp"
+#include "engine/render/bitmap.hpp"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "baker/contact_sheet.hpp"
 #include "devtools/baking/level_baker.hpp"
 #include "devtools/baking/level_checks.hpp"
+#include "game/level/level_files.hpp"
+#include "baker/contact_sheet.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/host/app.hpp"
 #include "engine/host/null_host.hpp"
-#include "game/level/level_files.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -2,7 +2,6 @@
 
 #include "playtest/failure.hpp"
 #include "playtest/monkey.hpp"
-
 #include "engine/input/input.hpp"
 
 #include <fmt/format.h>

@@ -2,9 +2,7 @@
 
 #include "playtest/failure.hpp"
 #include "playtest/session.hpp"
-
 #include "game/level/nodes_pair.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 

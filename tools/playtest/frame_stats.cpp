@@ -6,7 +6,6 @@
 #include "engine/tween/tween_player.hpp"
 
 #include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <fstream>

@@ -3,11 +3,9 @@
 #include "playtest/moves.hpp"
 #include "playtest/player.hpp"
 #include "playtest/session.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/modes/node_controller.hpp"
-
 #include "engine/core/time.hpp"
 
 namespace Playtest {

@@ -1,13 +1,10 @@
 #include "playtest/moves.hpp"
 
 #include "playtest/finger.hpp"
-
 #include "game/bands/band.hpp"
 #include "game/modes/cut/band_detector.hpp"
-
 #include "toolkit/extensions/layers.hpp"
 #include "toolkit/extensions/vectors.hpp"
-
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 

@@ -3,16 +3,13 @@
 #include "playtest/failure.hpp"
 #include "playtest/moves.hpp"
 #include "playtest/session.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/game_scene_state.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/modes/node_controller.hpp"
 #include "game/screens/lose_it_ui_behaviour.hpp"
-
 #include "services/local/ads/full_screen_ad.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/scene/scene.hpp"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "playtest/finger.hpp"
-
 #include "game/level/nodes_pair.hpp"
 
 class Band;

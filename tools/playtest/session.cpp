@@ -1,7 +1,6 @@
 #include "playtest/session.hpp"
 
 #include "playtest/failure.hpp"
-
 #include "engine/core/debug.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/bitmap.hpp"

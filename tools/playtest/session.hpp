@@ -3,7 +3,6 @@
 #include "launch/command_line.hpp"
 #include "launch/game_app.hpp"
 #include "playtest/frame_stats.hpp"
-
 #include "engine/host/null_host.hpp"
 #include "engine/host/offscreen_renderer.hpp"
 

@@ -1,5 +1,4 @@
 #include "playtest/driver.hpp"
-
 #include "engine/assets/resources.hpp"
 
 #include <iostream>

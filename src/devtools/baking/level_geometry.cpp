@@ -1,7 +1,7 @@
 #include "devtools/baking/level_geometry.hpp"
 
-#include "engine/deform/dent_field.hpp"
 #include "game/sponge/sponges_settings.hpp"
+#include "engine/deform/dent_field.hpp"
 
 #include <cmath>
 

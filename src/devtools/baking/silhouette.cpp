@@ -1,9 +1,9 @@
 #include "devtools/baking/silhouette.hpp"
 
+#include "game/sponge/sponge.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/render/bitmap.hpp"
-#include "game/sponge/sponge.hpp"
 
 #include <algorithm>
 #include <numeric>

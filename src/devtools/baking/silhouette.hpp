@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/deform/outline.hpp"
 #include "game/level/level.hpp"
+#include "engine/deform/outline.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devtools/debug/debug_window.hpp"
-
 #include "engine/gui/gui.hpp"
 #include "engine/host/app.hpp"
 

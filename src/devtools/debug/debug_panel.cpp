@@ -1,7 +1,6 @@
 #include "devtools/debug/debug_panel.hpp"
 
 #include "toolkit/kit/look.hpp"
-
 #include "engine/core/debug.hpp"
 #include "engine/gui/gui.hpp"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devtools/debug/option_category.hpp"
-
 #include "engine/gui/gui_component.hpp"
 
 namespace Debugging {

@@ -7,9 +7,7 @@
 #include "game/level/levels_manager.hpp"
 #include "game/screens/ui_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
-
 #include "framework/core/mono_singleton.hpp"
-
 #include "engine/text/localization.hpp"
 
 namespace {

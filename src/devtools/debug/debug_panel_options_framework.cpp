@@ -1,9 +1,7 @@
-#include "devtools/debug/debug_panel_options.hpp"
-
 #include "devtools/debug/content_window.hpp"
+#include "devtools/debug/debug_panel_options.hpp"
 #include "devtools/debug/inspector_window.hpp"
 #include "devtools/debug/save_file_content_window.hpp"
-
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/banner.hpp"
 #include "framework/advertisement/interstitial.hpp"
@@ -12,7 +10,6 @@
 #include "framework/logging/log.hpp"
 #include "framework/rating/rate_us.hpp"
 #include "framework/vibration/vibrator.hpp"
-
 #include "services/mediation/mediation_client.hpp"
 #include "services/services.hpp"
 

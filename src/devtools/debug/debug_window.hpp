@@ -1,9 +1,7 @@
 #pragma once
 
 #include "devtools/debug/debug_canvas.hpp"
-
 #include "framework/core/mono_singleton.hpp"
-
 #include "engine/gui/full_screen.hpp"
 
 #include <optional>

@@ -5,7 +5,6 @@
 #include "devtools/debug/inspector_window.hpp"
 #include "devtools/debug/option_list.hpp"
 #include "devtools/debug/save_file_content_window.hpp"
-
 #include "engine/input/input.hpp"
 
 namespace Debugging {

@@ -1,7 +1,6 @@
 #include "devtools/debug/option_list.hpp"
 
 #include "devtools/debug/debug_panel_options.hpp"
-
 #include "game/flow/game_scene_state.hpp"
 
 namespace Debugging {

@@ -1,7 +1,6 @@
 #include "devtools/debug/save_file_content_window.hpp"
 
 #include "framework/io/persistence.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/storage/safe_file.hpp"
 

@@ -1,7 +1,6 @@
 #include "devtools/editor/editor_camera.hpp"
 
 #include "game/sponge/sponges_settings.hpp"
-
 #include "engine/render/camera.hpp"
 
 namespace LevelEditor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite.hpp"
 #include "game/level/level.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Engine {
 class Image;

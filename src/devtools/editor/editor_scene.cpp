@@ -11,7 +11,6 @@
 #include "devtools/screenshots/editor_screenshoter.hpp"
 #include "game/sponge/sponges_settings.hpp"
 #include "game/stage/backdrop.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/render/sprite_renderer.hpp"
 

@@ -1,7 +1,6 @@
 #include "devtools/editor/editor_stamp.hpp"
 
 #include "devtools/editor/assets_helper.hpp"
-
 #include "engine/render/material.hpp"
 
 namespace LevelEditor {

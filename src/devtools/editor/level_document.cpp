@@ -4,7 +4,6 @@
 #include "devtools/editor/assets_helper.hpp"
 #include "devtools/editor/level_editor_references.hpp"
 #include "game/level/level_files.hpp"
-
 #include "engine/assets/resources.hpp"
 
 #include <fmt/format.h>

@@ -10,7 +10,6 @@
 #include "devtools/editor/nodes/nodes_editor.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "devtools/editor/sponge_editor.hpp"
-
 #include "engine/render/sprite_renderer.hpp"
 
 namespace LevelEditor {

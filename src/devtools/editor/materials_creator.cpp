@@ -3,7 +3,6 @@
 #include "devtools/editor/level_editor_manager.hpp"
 #include "devtools/editor/level_editor_references.hpp"
 #include "game/level/level_files.hpp"
-
 #include "engine/core/fatal_error.hpp"
 
 namespace LevelEditor::MaterialsCreator {

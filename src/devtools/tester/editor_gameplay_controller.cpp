@@ -11,7 +11,6 @@
 #include "game/modes/stretch/stretch_gameplay.hpp"
 #include "game/screens/ui_controller_base.hpp"
 #include "game/sponge/squeezer.hpp"
-
 #include "engine/host/app.hpp"
 #include "engine/storage/safe_file.hpp"
 

@@ -8,7 +8,6 @@
 #include "game/level/levels_manager.hpp"
 #include "game/screens/editor_ui_controller.hpp"
 #include "game/stage/backdrop.hpp"
-
 #include "framework/io/persistence.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "toolkit/kit/widgets.hpp"

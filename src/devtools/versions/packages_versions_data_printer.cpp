@@ -1,9 +1,7 @@
 #include "devtools/versions/packages_versions_data_printer.hpp"
 
 #include "devtools/versions/versions_viewer_consts.hpp"
-
 #include "framework/identity/tasks.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/host/app.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "services/task_of.hpp"
-
 #include "engine/network/download.hpp"
 
 #include <variant>

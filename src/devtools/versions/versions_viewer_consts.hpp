@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devtools/versions/paths.hpp"
-
 #include "engine/host/program_folder.hpp"
 
 namespace Kelvro::VersionsViewer::VersionsViewerConsts {

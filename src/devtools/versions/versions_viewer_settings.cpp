@@ -1,7 +1,6 @@
 #include "devtools/versions/versions_viewer_settings.hpp"
 
 #include "toolkit/extensions/strings.hpp"
-
 #include "engine/core/store.hpp"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "engine/storage/disk.hpp"
 
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace Engine {
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/store.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace Engine::SafeFile {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/event.hpp"
 #include "services/mediation/ad_info.hpp"
 #include "services/mediation/banner_position.hpp"
+#include "engine/core/event.hpp"
 
 namespace ExQiv::Advertisement {
 

@@ -1,6 +1,5 @@
 #include "framework/advertisement/advertising.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/advertising_data_block.hpp"
 #include "framework/advertisement/airflux_service.hpp"
@@ -12,6 +11,7 @@
 #include "framework/core/main_thread_dispatcher.hpp"
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Advertisement::Advertising {
 namespace {

@@ -1,13 +1,13 @@
 #include "framework/advertisement/airflux_service.hpp"
 
+#include "framework/identity/application_identity.hpp"
+#include "framework/parameterization/configs.hpp"
+#include "toolkit/extensions/callbacks.hpp"
+#include "services/inference/inference_client.hpp"
+#include "services/services.hpp"
 #include "engine/core/bool_text.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/core/saturating.hpp"
-#include "framework/identity/application_identity.hpp"
-#include "framework/parameterization/configs.hpp"
-#include "services/inference/inference_client.hpp"
-#include "services/services.hpp"
-#include "toolkit/extensions/callbacks.hpp"
 
 namespace ExQiv::Advertisement::AirfluxService {
 namespace {

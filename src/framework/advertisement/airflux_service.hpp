@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/action.hpp"
 #include "services/mediation/ad_info.hpp"
+#include "engine/core/action.hpp"
 
 /// The gate that asks the inference service, ad by ad, whether this player should see an interstitial now.
 /// While its remote switch is off, all it does is start the tracking.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.hpp"
 #include "framework/advertisement/ad_events.hpp"
+#include "engine/core/math.hpp"
 
 /// The strip at the screen's edge. Once shown it stays, and the mediation refreshes it in place.
 namespace ExQiv::Advertisement::Advertising::Banner {

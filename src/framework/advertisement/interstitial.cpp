@@ -1,7 +1,5 @@
 #include "framework/advertisement/interstitial.hpp"
 
-#include "engine/core/debug.hpp"
-#include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/interstitial_triggers.hpp"
@@ -14,6 +12,8 @@
 #include "framework/rating/rate_us.hpp"
 #include "framework/ui/timer.hpp"
 #include "toolkit/extensions/callbacks.hpp"
+#include "engine/core/debug.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Advertisement::Advertising::Interstitial {
 namespace {

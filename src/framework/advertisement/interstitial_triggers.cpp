@@ -1,7 +1,7 @@
 #include "framework/advertisement/interstitial_triggers.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Advertisement::Advertising::Interstitial {
 namespace {

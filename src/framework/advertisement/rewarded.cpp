@@ -1,11 +1,11 @@
 #include "framework/advertisement/rewarded.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/strategies/app_lovin_strategy.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Advertisement::Advertising::Rewarded {
 namespace {

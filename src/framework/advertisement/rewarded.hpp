@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/routines/routine.hpp"
 #include "framework/advertisement/ad_events.hpp"
 #include "framework/advertisement/ad_show_result.hpp"
+#include "engine/routines/routine.hpp"
 
 #include <optional>
 

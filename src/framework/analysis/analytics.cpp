@@ -1,7 +1,5 @@
 #include "framework/analysis/analytics.hpp"
 
-#include "engine/core/ref.hpp"
-#include "engine/host/app.hpp"
 #include "framework/advertisement/airflux_service.hpp"
 #include "framework/analysis/ad_revenue.hpp"
 #include "framework/analysis/analytics_configuration.hpp"
@@ -10,6 +8,8 @@
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "services/mediation/ad_info.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/host/app.hpp"
 
 #include <fmt/format.h>
 

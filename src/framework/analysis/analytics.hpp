@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/owner.hpp"
 #include "framework/analysis/analytics_events_names.hpp"
 #include "framework/analysis/apps_flyer_sender.hpp"
 #include "framework/analysis/facebook_sender.hpp"
 #include "framework/analysis/firebase_sender.hpp"
+#include "engine/core/owner.hpp"
 
 namespace ExQiv::Analysis {
 

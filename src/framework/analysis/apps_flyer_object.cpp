@@ -1,8 +1,8 @@
 #include "framework/analysis/apps_flyer_object.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/media_sources/media_source_provider.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Analysis {
 namespace {

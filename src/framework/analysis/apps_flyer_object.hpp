@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "services/attribution/attribution_client.hpp"
+#include "engine/scene/component.hpp"
 
 namespace ExQiv::Analysis {
 

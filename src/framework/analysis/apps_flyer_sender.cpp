@@ -1,10 +1,10 @@
 #include "framework/analysis/apps_flyer_sender.hpp"
 
-#include "engine/core/debug.hpp"
 #include "framework/analysis/ad_revenue.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "services/attribution/attribution_client.hpp"
 #include "services/services.hpp"
+#include "engine/core/debug.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "framework/analysis/firebase_sender.hpp"
 
-#include "engine/network/reachability.hpp"
 #include "framework/analysis/ad_revenue.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "services/analytics/analytics_client.hpp"
 #include "services/services.hpp"
+#include "engine/network/reachability.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.hpp"
 #include "framework/analysis/analytics_event.hpp"
+#include "engine/core/math.hpp"
 
 namespace Services {
 struct AdInfo;

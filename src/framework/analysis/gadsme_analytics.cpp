@@ -1,11 +1,11 @@
 #include "framework/analysis/gadsme_analytics.hpp"
 
-#include "engine/host/app.hpp"
-#include "engine/network/reachability.hpp"
 #include "framework/advertisement/gadsme/gadsme_extensions.hpp"
 #include "framework/analysis/firebase_sender.hpp"
 #include "services/in_game_ads/in_game_ads_client.hpp"
 #include "services/services.hpp"
+#include "engine/host/app.hpp"
+#include "engine/network/reachability.hpp"
 
 namespace ExQiv::Analysis::Gadsme::GadsmeAnalytics {
 namespace {

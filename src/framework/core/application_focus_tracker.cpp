@@ -1,7 +1,7 @@
 #include "framework/core/application_focus_tracker.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/core/delayed_action.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Core::ApplicationFocus {
 namespace {

@@ -1,6 +1,5 @@
 #include "framework/core/application_initialization.hpp"
 
-#include "engine/host/app.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/application_data_block.hpp"
 #include "framework/core/application_focus_tracker.hpp"
@@ -8,6 +7,7 @@
 #include "framework/core/session_tracker.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
+#include "engine/host/app.hpp"
 
 namespace ExQiv::Core::ScriptableObjects::Initialization {
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/core/before_first_scene.hpp"
 
-#include "engine/ui/event_system.hpp"
 #include "framework/core/core_configuration.hpp"
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/logging/log.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace ExQiv::Core {
 

@@ -1,9 +1,9 @@
 #include "framework/core/session_tracker.hpp"
 
-#include "engine/core/time.hpp"
 #include "framework/core/application_data_block.hpp"
 #include "framework/core/thread_safe_time.hpp"
 #include "framework/io/saves.hpp"
+#include "engine/core/time.hpp"
 
 namespace ExQiv::Core {
 

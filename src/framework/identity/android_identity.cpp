@@ -1,10 +1,10 @@
 #include "framework/identity/android_identity.hpp"
 
-#include "engine/host/app.hpp"
 #include "framework/identity/tasks.hpp"
 #include "framework/identity/time_span_text.hpp"
 #include "services/app_id/app_id_provider.hpp"
 #include "services/services.hpp"
+#include "engine/host/app.hpp"
 
 namespace Kelvro::Application::Identity {
 namespace {

@@ -1,12 +1,12 @@
 #include "framework/identity/application_identity.hpp"
 
-#include "engine/core/debug.hpp"
-#include "engine/core/time.hpp"
-#include "engine/core/type_name.hpp"
 #include "framework/identity/default_identity.hpp"
 #include "framework/identity/platform_identity.hpp"
 #include "framework/identity/tasks.hpp"
 #include "framework/identity/time_span_text.hpp"
+#include "engine/core/debug.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace Kelvro::Application::Identity::ApplicationIdentity {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.hpp"
 #include "framework/identity/identity_source.hpp"
+#include "engine/core/event.hpp"
 
 namespace Kelvro::Application::Identity {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/identifiers.hpp"
 #include "framework/identity/identity_source.hpp"
+#include "engine/storage/identifiers.hpp"
 
 namespace Kelvro::Application::Identity {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/store.hpp"
 #include "framework/identity/cancellation.hpp"
 #include "services/task_of.hpp"
+#include "engine/core/store.hpp"
 
 namespace Kelvro::Common::Async::Tasks {
 

@@ -1,7 +1,7 @@
 #include "framework/io/data_block.hpp"
 
-#include "engine/storage/json_text.hpp"
 #include "framework/io/data_blocks.hpp"
+#include "engine/storage/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "framework/io/data_blocks.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/io/versioning_converter.hpp"
+#include "engine/core/store.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

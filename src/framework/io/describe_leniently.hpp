@@ -2,7 +2,6 @@
 
 #include "framework/io/json_fields.hpp"
 #include "framework/logging/log.hpp"
-
 #include "engine/core/fatal_error.hpp"
 
 namespace ExQiv::IO {

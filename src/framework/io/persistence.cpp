@@ -1,11 +1,11 @@
 #include "framework/io/persistence.hpp"
 
-#include "engine/storage/data_file.hpp"
-#include "engine/storage/json_text.hpp"
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/io/persistence_configuration.hpp"
 #include "framework/logging/log.hpp"
 #include "toolkit/preferences/base64.hpp"
+#include "engine/storage/data_file.hpp"
+#include "engine/storage/json_text.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "framework/logging/log.hpp"
 
-#include "engine/host/app.hpp"
 #include "framework/core/runtime_resource_container.hpp"
 #include "framework/logging/log_configuration.hpp"
+#include "engine/host/app.hpp"
 
 #include <fmt/format.h>
 

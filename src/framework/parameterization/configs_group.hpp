@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "services/event_parameter.hpp"
 #include "services/remote_config/remote_config_client.hpp"
+#include "engine/assets/json_reader.hpp"
 
 namespace ExQiv::Parameterization {
 

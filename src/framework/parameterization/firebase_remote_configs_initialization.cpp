@@ -1,13 +1,13 @@
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
 
-#include "engine/host/app.hpp"
-#include "engine/storage/json_text.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/remote_config_value.hpp"
 #include "services/services.hpp"
+#include "engine/host/app.hpp"
+#include "engine/storage/json_text.hpp"
 
 #include <fmt/format.h>
 

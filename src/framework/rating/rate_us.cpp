@@ -1,6 +1,5 @@
 #include "framework/rating/rate_us.hpp"
 
-#include "engine/core/saturating.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
@@ -10,6 +9,7 @@
 #include "framework/rating/rating_data_block.hpp"
 #include "framework/rating/stars.hpp"
 #include "framework/rating/store_visits.hpp"
+#include "engine/core/saturating.hpp"
 
 namespace ExQiv::Rating {
 namespace {

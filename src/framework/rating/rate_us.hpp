@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "framework/rating/rate_us_parameters.hpp"
+#include "engine/scene/component.hpp"
 
 namespace ExQiv::Rating {
 

@@ -1,7 +1,7 @@
 #include "framework/rating/rate_us_calculatable_config.hpp"
 
-#include "engine/host/app.hpp"
 #include "framework/parameterization/configs_names.hpp"
+#include "engine/host/app.hpp"
 
 namespace ExQiv::Rating::ScriptableObjects::Parameterization {
 

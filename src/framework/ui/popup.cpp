@@ -1,7 +1,6 @@
 #include "framework/ui/popup.hpp"
 
 #include "framework/analysis/analytics.hpp"
-
 #include "toolkit/extensions/callbacks.hpp"
 
 #include <stdexcept>

@@ -1,7 +1,6 @@
 #include "framework/ui/safe_area.hpp"
 
 #include "toolkit/extensions/transforms.hpp"
-
 #include "engine/host/app.hpp"
 #include "engine/ui/graphic.hpp"
 

@@ -1,9 +1,7 @@
 #include "framework/ui/safe_area_banner_tracker.hpp"
 
 #include "framework/advertisement/banner.hpp"
-
 #include "toolkit/extensions/numbers.hpp"
-
 #include "engine/host/app.hpp"
 
 namespace ExQiv::UI::Areas {

@@ -1,13 +1,11 @@
 #include "framework/ui/timer.hpp"
 
+#include "framework/core/icons_configuration.hpp"
 #include "framework/core/mono_singleton.hpp"
-
+#include "framework/core/runtime_resource_container.hpp"
 #include "toolkit/extensions/callbacks.hpp"
 #include "toolkit/kit/widgets.hpp"
-
 #include "engine/assets/resources.hpp"
-#include "framework/core/icons_configuration.hpp"
-#include "framework/core/runtime_resource_container.hpp"
 
 namespace ExQiv::UI {
 

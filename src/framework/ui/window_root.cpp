@@ -1,7 +1,6 @@
 #include "framework/ui/window_root.hpp"
 
 #include "framework/ui/safe_area_banner_tracker.hpp"
-
 #include "toolkit/kit/widgets.hpp"
 
 namespace ExQiv::UI {

@@ -1,11 +1,11 @@
 #include "game/advertisement/gadsme_raycaster.hpp"
 
+#include "toolkit/extensions/input_helper.hpp"
+#include "toolkit/extensions/layers.hpp"
+#include "services/in_game_ads/ad_placement.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
-#include "services/in_game_ads/ad_placement.hpp"
-#include "toolkit/extensions/input_helper.hpp"
-#include "toolkit/extensions/layers.hpp"
 
 namespace Gameplay::Advertisement::Gadsme {
 

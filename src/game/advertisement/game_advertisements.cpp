@@ -1,14 +1,14 @@
 #include "game/advertisement/game_advertisements.hpp"
 
-#include "engine/core/store.hpp"
+#include "game/flow/game_scene_state.hpp"
+#include "game/flow/gameplay_controller.hpp"
 #include "framework/advertisement/banner.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/interstitial_triggers.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/parameterization/configs.hpp"
-#include "game/flow/game_scene_state.hpp"
-#include "game/flow/gameplay_controller.hpp"
+#include "engine/core/store.hpp"
 
 namespace Gameplay::Advertisement::GameAdvertisements {
 namespace {

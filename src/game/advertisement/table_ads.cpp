@@ -1,14 +1,14 @@
 #include "game/advertisement/table_ads.hpp"
 
-#include "engine/assets/resources.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "game/advertisement/gadsme_raycaster.hpp"
 #include "framework/advertisement/gadsme/gadsme_environment_setter.hpp"
 #include "framework/advertisement/gadsme/gadsme_interstitial_audio_ad.hpp"
 #include "framework/advertisement/gadsme/gadsme_rewarded_audio_ad.hpp"
 #include "framework/advertisement/gadsme/gadsme_visual_ad.hpp"
-#include "game/advertisement/gadsme_raycaster.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace Gameplay::Advertisement {
 namespace {

@@ -11,11 +11,9 @@
 #include "game/modes/gameplay_strategy.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/in_game_background_skins.hpp"
-
 #include "framework/core/session_info.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
-
 #include "engine/core/saturating.hpp"
 #include "engine/core/store.hpp"
 

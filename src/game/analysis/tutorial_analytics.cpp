@@ -5,10 +5,8 @@
 #include "game/level/levels_manager.hpp"
 #include "game/modes/node_controller.hpp"
 #include "game/tutorials/tutorial_canvas.hpp"
-
 #include "framework/analysis/analytics.hpp"
 #include "framework/io/saves.hpp"
-
 #include "engine/core/saturating.hpp"
 
 namespace Analysis {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/io/data_block.hpp"
-
 #include "engine/scene/component.hpp"
 
 namespace Gameplay {

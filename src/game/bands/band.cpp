@@ -1,13 +1,13 @@
 #include "game/bands/band.hpp"
 
-#include "engine/deform/outline.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "game/bands/band_renderer.hpp"
 #include "game/bands/sponge_band_animation.hpp"
 #include "toolkit/extensions/layers.hpp"
 #include "toolkit/extensions/vectors.hpp"
 #include "toolkit/utilities/mathf_helper.hpp"
+#include "engine/deform/outline.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
 
 using namespace Engine;
 using Extensions::WithY;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/level/nodes_pair.hpp"
+#include "engine/scene/component.hpp"
 
 #include <memory>
 #include <vector>

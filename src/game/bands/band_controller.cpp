@@ -1,14 +1,14 @@
 #include "game/bands/band_controller.hpp"
 
-#include "engine/input/input.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
-#include "framework/core/mono_singleton.hpp"
 #include "game/bands/sponge_band_animation.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "game/sponge/squeezer.hpp"
+#include "framework/core/mono_singleton.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 
 using namespace Engine;
 

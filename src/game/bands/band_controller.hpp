@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/nodes_pair.hpp"
+#include "engine/scene/component.hpp"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/bands/band_cutting.hpp"
 
+#include "game/bands/tube_mesh.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/bands/tube_mesh.hpp"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/material.hpp"
 #include "game/level/level.hpp"
+#include "engine/render/material.hpp"
 
 namespace Gameplay {
 

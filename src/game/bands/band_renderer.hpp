@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/renderer.hpp"
 #include "game/bands/band_shape.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/bands/box_cutter.hpp"
 
-#include "engine/render/mesh_renderer.hpp"
 #include "game/bands/box_cutter_mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 using namespace Engine;
 

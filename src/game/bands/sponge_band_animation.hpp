@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/tween/tween.hpp"
 #include "game/bands/band.hpp"
 #include "game/bands/sponge_animation.hpp"
 #include "game/sponge/bulge_animation.hpp"
+#include "engine/tween/tween.hpp"
 
 class Squeezer;
 

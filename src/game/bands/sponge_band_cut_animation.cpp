@@ -1,7 +1,7 @@
 #include "game/bands/sponge_band_cut_animation.hpp"
 
-#include "engine/deform/bulge.hpp"
 #include "game/bands/band_cutting.hpp"
+#include "engine/deform/bulge.hpp"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/tween/tween.hpp"
 #include "game/bands/band.hpp"
 #include "game/bands/sponge_animation.hpp"
+#include "engine/tween/tween.hpp"
 
 /// A cut band snaps open and fades while its dent springs back; then both are destroyed. Make it with
 /// `std::make_shared`; while it plays it keeps itself alive, and it stops with its band.

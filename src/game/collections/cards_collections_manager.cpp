@@ -12,12 +12,10 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/modes/gameplay_strategy.hpp"
-
 #include "framework/core/delayed_action.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/rating/rate_us.hpp"
 #include "framework/ui/safe_area_banner_tracker.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/bool_text.hpp"
 #include "engine/core/saturating.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/background_skin_name.hpp"
-
 #include "framework/io/json_fields.hpp"
 
 namespace Gameplay::Parameterization::ScriptableObjects {

@@ -5,7 +5,6 @@
 #include "game/configs/hint_config.hpp"
 #include "game/configs/level_skip_configs.hpp"
 #include "game/configs/tutorial_config.hpp"
-
 #include "framework/parameterization/configs_names.hpp"
 
 namespace Game::Parameterization::ScriptableObjects {

@@ -1,9 +1,9 @@
 #include "game/feedback/sound_controller.hpp"
 
+#include "game/io/game_data.hpp"
+#include "framework/io/saves.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "framework/io/saves.hpp"
-#include "game/io/game_data.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/feedback/vibration_controller.hpp"
 
+#include "game/io/game_data.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/io/saves.hpp"
-#include "game/io/game_data.hpp"
 #include "services/haptics/haptics.hpp"
 #include "services/services.hpp"
 

@@ -1,9 +1,7 @@
 #include "game/flow/game_scene_state.hpp"
 
 #include "game/scenes/scene_names.hpp"
-
 #include "framework/logging/log.hpp"
-
 #include "engine/scene/scene.hpp"
 
 namespace Gameplay::Core {

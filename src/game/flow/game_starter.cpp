@@ -6,11 +6,9 @@
 #include "game/io/game_data.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/progress/skins_panel.hpp"
-
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
-
 #include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/panel_manager.hpp"

@@ -11,15 +11,12 @@
 #include "game/stage/camera_controller.hpp"
 #include "game/stage/sponge_controller.hpp"
 #include "game/stage/stamp_controller.hpp"
-
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/configs_names.hpp"
-
 #include "toolkit/extensions/vectors.hpp"
-
 #include "engine/render/sprite.hpp"
 
 #include <fmt/format.h>

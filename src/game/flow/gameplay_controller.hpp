@@ -3,7 +3,6 @@
 #include "game/flow/i_gameplay_controller.hpp"
 #include "game/level/game_mode.hpp"
 #include "game/modes/gameplay_data.hpp"
-
 #include "engine/scene/component.hpp"
 
 #include <memory>

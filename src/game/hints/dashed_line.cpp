@@ -1,7 +1,6 @@
 #include "game/hints/dashed_line.hpp"
 
 #include "game/stage/blink.hpp"
-
 #include "toolkit/extensions/vectors.hpp"
 #include "toolkit/kit/look.hpp"
 

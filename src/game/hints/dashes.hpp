@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite_renderer.hpp"
 #include "game/level/nodes_pair.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 /// What the hints' lines and the tutorial's are drawn with.
 namespace Gameplay::Dashes {

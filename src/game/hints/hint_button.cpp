@@ -9,9 +9,7 @@
 #include "game/hints/hint_reward_popup.hpp"
 #include "game/hints/hint_unlock_panel.hpp"
 #include "game/level/levels_manager.hpp"
-
 #include "framework/logging/log.hpp"
-
 #include "engine/core/bool_text.hpp"
 #include "engine/core/saturating.hpp"
 

@@ -1,7 +1,6 @@
 #include "game/hints/hint_button_view.hpp"
 
 #include "game/hints/hand_sprite.hpp"
-
 #include "toolkit/kit/buttons.hpp"
 
 namespace UI {

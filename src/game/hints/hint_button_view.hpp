@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "game/screens/video_marks.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 
 namespace UI {
 

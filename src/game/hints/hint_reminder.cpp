@@ -4,9 +4,7 @@
 #include "game/hints/hint_button.hpp"
 #include "game/hints/hint_data.hpp"
 #include "game/screens/click_blocker.hpp"
-
 #include "framework/core/delayed_action.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/configs/hint_config.hpp"
-
 #include "engine/scene/component.hpp"
 
 namespace UI {

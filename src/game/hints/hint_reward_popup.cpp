@@ -1,7 +1,6 @@
 #include "game/hints/hint_reward_popup.hpp"
 
 #include "game/configs/hint_config.hpp"
-
 #include "framework/analysis/analytics.hpp"
 #include "framework/parameterization/configs.hpp"
 

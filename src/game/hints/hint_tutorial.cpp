@@ -2,7 +2,6 @@
 
 #include "game/hints/hint_button.hpp"
 #include "game/screens/click_blocker.hpp"
-
 #include "toolkit/kit/pop_in_animation.hpp"
 
 namespace UI {

@@ -9,7 +9,6 @@
 #include "game/screens/hud.hpp"
 #include "game/screens/ingame_content.hpp"
 #include "game/stage/level_end_fxs.hpp"
-
 #include "framework/parameterization/configs.hpp"
 
 namespace UI {

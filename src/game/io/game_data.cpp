@@ -2,7 +2,6 @@
 
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
-
 #include "engine/storage/preferences.hpp"
 
 namespace Gameplay::IO {

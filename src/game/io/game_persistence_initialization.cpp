@@ -2,12 +2,10 @@
 
 #include "game/io/game_data.hpp"
 #include "game/io/skins_data.hpp"
-
 #include "framework/core/application_data_block.hpp"
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/persistence.hpp"
 #include "framework/logging/log.hpp"
-
 #include "engine/storage/preferences.hpp"
 
 namespace IO::Initialization {

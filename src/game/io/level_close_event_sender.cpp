@@ -7,7 +7,6 @@
 #include "game/io/level_close_data.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/skins/background_skins_manager.hpp"
-
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
 

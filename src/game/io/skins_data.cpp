@@ -3,7 +3,6 @@
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/describe_leniently.hpp"
 #include "framework/io/saves.hpp"
-
 #include "engine/storage/preferences.hpp"
 
 #include <fmt/format.h>

@@ -2,7 +2,6 @@
 
 #include "game/skins/background_skin_name.hpp"
 #include "game/skins/skin_type.hpp"
-
 #include "framework/io/data_block.hpp"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/color.hpp"
-#include "engine/scene/component.hpp"
 #include "game/level/game_mode.hpp"
 #include "game/level/nodes_pair.hpp"
 #include "game/level/sponge_types.hpp"
+#include "engine/core/color.hpp"
+#include "engine/scene/component.hpp"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "game/level/level_files.hpp"
 
+#include "game/level/level_json.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/storage/safe_file.hpp"
-#include "game/level/level_json.hpp"
 
 #include <nlohmann/json.hpp>
 

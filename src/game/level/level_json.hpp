@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "game/level/level.hpp"
+#include "engine/assets/json_reader.hpp"
 
 /// The text of a level.json; docs/level-format.md describes it. The pictures are no part of it.
 namespace Gameplay::LevelJson {

@@ -3,7 +3,6 @@
 #include "game/io/game_data.hpp"
 #include "game/level/level.hpp"
 #include "game/level/level_files.hpp"
-
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/airflux_service.hpp"
 #include "framework/core/mono_singleton.hpp"
@@ -11,7 +10,6 @@
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/configs_names.hpp"
-
 #include "engine/core/debug.hpp"
 
 #include <fmt/format.h>

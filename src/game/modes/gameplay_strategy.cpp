@@ -15,10 +15,8 @@
 #include "game/stage/level_end_fxs.hpp"
 #include "game/stage/sponge_controller.hpp"
 #include "game/stage/stamp_controller.hpp"
-
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/delayed_action.hpp"
-
 #include "engine/input/input.hpp"
 
 namespace Gameplay {

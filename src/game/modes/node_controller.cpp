@@ -2,9 +2,7 @@
 
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/configs_names.hpp"
-
 #include "toolkit/extensions/vectors.hpp"
-
 #include "engine/core/store.hpp"
 
 using Gameplay::Node;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
 #include "toolkit/popups/popup.hpp"
+#include "engine/ui/button.hpp"
 
 namespace UI::Almedia {
 

@@ -1,19 +1,19 @@
 #include "game/offer_wall/almedia_presenter.hpp"
 
-#include "engine/assets/resources.hpp"
-#include "engine/core/debug.hpp"
-#include "engine/core/fatal_error.hpp"
-#include "framework/core/application_data_block.hpp"
-#include "framework/identity/application_identity.hpp"
-#include "framework/io/saves.hpp"
-#include "framework/parameterization/configs.hpp"
 #include "game/io/game_data.hpp"
 #include "game/offer_wall/almedia_offer_button.hpp"
 #include "game/offer_wall/almedia_popup.hpp"
 #include "game/offer_wall/offer_link.hpp"
+#include "framework/core/application_data_block.hpp"
+#include "framework/identity/application_identity.hpp"
+#include "framework/io/saves.hpp"
+#include "framework/parameterization/configs.hpp"
 #include "services/advertising_id/advertising_id_client.hpp"
 #include "services/browser/browser.hpp"
 #include "services/services.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/debug.hpp"
+#include "engine/core/fatal_error.hpp"
 
 namespace UI::Almedia {
 

@@ -1,11 +1,11 @@
 #include "game/offer_wall/offer_wall.hpp"
 
-#include "engine/ui/canvas_group.hpp"
-#include "framework/ui/window_root.hpp"
 #include "game/offer_wall/almedia_offer_button.hpp"
 #include "game/offer_wall/almedia_popup.hpp"
 #include "game/screens/hud.hpp"
+#include "framework/ui/window_root.hpp"
 #include "toolkit/kit/dialog.hpp"
+#include "engine/ui/canvas_group.hpp"
 
 namespace UI {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/rating/game_rating.hpp"
 
-#include "engine/core/store.hpp"
+#include "game/flow/gameplay_controller.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "framework/rating/rate_us.hpp"
-#include "game/flow/gameplay_controller.hpp"
+#include "engine/core/store.hpp"
 
 namespace Gameplay::Rating::GameRating {
 namespace {

@@ -19,7 +19,6 @@
 #include "game/skip/level_skip_controller.hpp"
 #include "game/stage/level_end_fxs.hpp"
 #include "game/tutorials/tutorial_canvas.hpp"
-
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/panel_manager.hpp"
 

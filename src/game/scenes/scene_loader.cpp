@@ -1,10 +1,10 @@
 #include "game/scenes/scene_loader.hpp"
 
-#include "engine/scene/scene.hpp"
+#include "game/scenes/scene_names.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/logging/log.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "engine/scene/scene.hpp"
 
 #include <fmt/format.h>
 

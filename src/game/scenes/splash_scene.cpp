@@ -1,15 +1,15 @@
 #include "game/scenes/splash_scene.hpp"
 
+#include "game/scenes/scene_loader.hpp"
+#include "game/scenes/splash_screen_view.hpp"
+#include "game/scenes/start_up_steps.hpp"
+#include "game/skins/skins_installer.hpp"
 #include "framework/core/core_canvas.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/core/dont_destroy_on_load.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/core/main_thread_dispatcher.hpp"
-#include "game/scenes/scene_loader.hpp"
-#include "game/scenes/splash_screen_view.hpp"
-#include "game/scenes/start_up_steps.hpp"
-#include "game/skins/skins_installer.hpp"
 #include "toolkit/kit/widgets.hpp"
 
 namespace Gameplay {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "framework/core/step_info.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Kit {
 class ProgressBar;

@@ -1,10 +1,10 @@
 #include "game/scenes/start_app.hpp"
 
-#include "engine/scene/scene.hpp"
-#include "framework/core/before_first_scene.hpp"
 #include "game/scenes/game_scene.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/splash_scene.hpp"
+#include "framework/core/before_first_scene.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace Gameplay {
 

@@ -1,6 +1,10 @@
 #include "game/scenes/start_up_steps.hpp"
 
-#include "engine/assets/resources.hpp"
+#include "game/advertisement/is_age_restricted_user_setter_initialization.hpp"
+#include "game/configs/config_objects.hpp"
+#include "game/io/game_data.hpp"
+#include "game/io/game_persistence_initialization.hpp"
+#include "game/notifications/game_notifications_initialization.hpp"
 #include "framework/advertisement/airflux_service.hpp"
 #include "framework/advertisement/initialization/ads_configs_group.hpp"
 #include "framework/advertisement/initialization/app_lovin_initialization.hpp"
@@ -14,11 +18,7 @@
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
 #include "framework/rating/rate_us_calculatable_config.hpp"
 #include "framework/rating/rate_us_initialization.hpp"
-#include "game/advertisement/is_age_restricted_user_setter_initialization.hpp"
-#include "game/configs/config_objects.hpp"
-#include "game/io/game_data.hpp"
-#include "game/io/game_persistence_initialization.hpp"
-#include "game/notifications/game_notifications_initialization.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace Gameplay {
 namespace {

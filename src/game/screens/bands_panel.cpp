@@ -1,7 +1,7 @@
 #include "game/screens/bands_panel.hpp"
 
-#include "engine/assets/resources.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace UI {
 

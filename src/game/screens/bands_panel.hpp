@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/screens/game_mode_ui_config.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "game/screens/button_hide_animation.hpp"
 
-#include "engine/ui/rect_transform.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace UI {
 

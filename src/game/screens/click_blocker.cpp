@@ -1,8 +1,8 @@
 #include "game/screens/click_blocker.hpp"
 
+#include "toolkit/kit/widgets.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/ui/button.hpp"
-#include "toolkit/kit/widgets.hpp"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite.hpp"
 #include "game/level/game_mode.hpp"
+#include "engine/render/sprite.hpp"
 
 #include <vector>
 

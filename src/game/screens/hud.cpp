@@ -1,12 +1,12 @@
 #include "game/screens/hud.hpp"
 
-#include "framework/ui/safe_area_banner_tracker.hpp"
 #include "game/screens/button_hide_animation.hpp"
 #include "game/screens/ingame_content.hpp"
 #include "game/screens/level_text_area.hpp"
 #include "game/screens/results_panel.hpp"
 #include "game/screens/root_panel.hpp"
 #include "game/screens/target_shape_panel.hpp"
+#include "framework/ui/safe_area_banner_tracker.hpp"
 
 namespace UI {
 namespace {

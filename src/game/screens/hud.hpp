@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/panel_manager.hpp"
 #include "game/screens/ui_controller.hpp"
 #include "toolkit/kit/buttons.hpp"
+#include "engine/ui/panel_manager.hpp"
 
 namespace UI {
 

@@ -2,7 +2,6 @@
 
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/selected_skin_setter.hpp"
-
 #include "toolkit/kit/buttons.hpp"
 
 namespace UI {

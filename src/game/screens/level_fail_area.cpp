@@ -1,8 +1,8 @@
 #include "game/screens/level_fail_area.hpp"
 
-#include "engine/assets/resources.hpp"
 #include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace UI {
 namespace {

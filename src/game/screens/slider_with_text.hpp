@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/text.hpp"
 #include "toolkit/kit/progress_bar.hpp"
+#include "engine/text/text.hpp"
 
 /// A progress bar that says "3/9".
 class SliderWithText final : public Engine::Component {

@@ -1,7 +1,5 @@
 #include "game/screens/ui_controller.hpp"
 
-#include "engine/scene/scene.hpp"
-#include "engine/ui/canvas.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/offer_wall/almedia_offer_button.hpp"
@@ -11,6 +9,8 @@
 #include "game/screens/target_shape_panel.hpp"
 #include "game/settings/settings_screen.hpp"
 #include "game/stage/sponge_controller.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace UI {
 

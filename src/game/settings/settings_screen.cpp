@@ -1,17 +1,17 @@
 #include "game/settings/settings_screen.hpp"
 
-#include "engine/core/bool_text.hpp"
-#include "engine/ui/canvas_group.hpp"
+#include "game/feedback/sound_controller.hpp"
+#include "game/feedback/vibration_controller.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/consents/user_consents.hpp"
 #include "framework/ui/window_root.hpp"
-#include "game/feedback/sound_controller.hpp"
-#include "game/feedback/vibration_controller.hpp"
+#include "toolkit/kit/dialog.hpp"
+#include "toolkit/popups/animation/subtle_animation_strategy.hpp"
 #include "services/browser/browser.hpp"
 #include "services/browser/links.hpp"
 #include "services/services.hpp"
-#include "toolkit/kit/dialog.hpp"
-#include "toolkit/popups/animation/subtle_animation_strategy.hpp"
+#include "engine/core/bool_text.hpp"
+#include "engine/ui/canvas_group.hpp"
 
 namespace UI {
 namespace {

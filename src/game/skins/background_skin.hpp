@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/background_skin_name.hpp"
-
 #include "engine/core/color.hpp"
 #include "engine/render/sprite.hpp"
 

@@ -9,13 +9,11 @@
 #include "game/skins/selected_skin_setter.hpp"
 #include "game/skins/trial/to_trial_panel.hpp"
 #include "game/stage/backdrop_art.hpp"
-
 #include "framework/core/mono_singleton.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/configs_names.hpp"
-
 #include "engine/core/saturating.hpp"
 
 #include <fmt/format.h>

@@ -3,7 +3,6 @@
 #include "game/skins/background_skin.hpp"
 #include "game/skins/process/observable_process.hpp"
 #include "game/skins/skin_type.hpp"
-
 #include "engine/scene/component.hpp"
 
 #include <memory>

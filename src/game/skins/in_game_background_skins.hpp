@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/background_skin.hpp"
-
 #include "engine/scene/component.hpp"
 
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include "game/skins/background_skin.hpp"
 #include "game/stage/game_cameras.hpp"
-
 #include "engine/scene/component.hpp"
 
 namespace Gameplay::Skins {

@@ -1,7 +1,6 @@
 #include "game/skins/skin_label.hpp"
 
 #include "game/skins/background_skin.hpp"
-
 #include "engine/text/text.hpp"
 
 namespace Gameplay::Skins {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/skins_fwd.hpp"
-
 #include "engine/text/localized_text.hpp"
 #include "engine/ui/image.hpp"
 

@@ -2,7 +2,6 @@
 
 #include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/widgets.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 

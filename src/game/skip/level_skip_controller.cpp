@@ -6,12 +6,10 @@
 #include "game/skip/level_skip_data.hpp"
 #include "game/skip/level_skip_popup.hpp"
 #include "game/skip/skip_button.hpp"
-
 #include "framework/analysis/analytics.hpp"
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/parameterization/configs.hpp"
-
 #include "engine/core/saturating.hpp"
 
 namespace Gameplay {

@@ -3,7 +3,6 @@
 #include "game/configs/level_skip_configs.hpp"
 #include "game/flow/condition.hpp"
 #include "game/skip/skip_type.hpp"
-
 #include "engine/scene/component.hpp"
 
 namespace UI {

@@ -2,7 +2,6 @@
 
 #include "game/screens/video_marks.hpp"
 #include "game/screens/video_readiness.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 

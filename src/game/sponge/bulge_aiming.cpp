@@ -1,8 +1,8 @@
 #include "game/sponge/bulge_aiming.hpp"
 
-#include "engine/physics/physics.hpp"
 #include "game/sponge/sponge.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace Gameplay::BulgeAiming {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/sponge/foam_material.hpp"
 
+#include "game/sponge/sponge.hpp"
 #include "engine/core/store.hpp"
 #include "engine/render/texture.hpp"
-#include "game/sponge/sponge.hpp"
 
 #include <random>
 

@@ -1,12 +1,12 @@
 #include "game/sponge/sponge.hpp"
 
-#include "engine/deform/modifier_stack.hpp"
-#include "engine/physics/mesh_collider.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "game/sponge/foam_material.hpp"
 #include "game/sponge/sponge_mesh.hpp"
 #include "game/sponge/sponge_shadow.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/deform/modifier_stack.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace Gameplay {
 

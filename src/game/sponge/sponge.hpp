@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/level/sponge_types.hpp"
 #include "engine/core/color.hpp"
 #include "engine/deform/outline.hpp"
 #include "engine/scene/component.hpp"
-#include "game/level/sponge_types.hpp"
 
 namespace Engine {
 class Material;

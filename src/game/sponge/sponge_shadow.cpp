@@ -1,8 +1,8 @@
 #include "game/sponge/sponge_shadow.hpp"
 
+#include "game/sponge/sponge.hpp"
 #include "engine/deform/modifier_stack.hpp"
 #include "engine/render/texture.hpp"
-#include "game/sponge/sponge.hpp"
 
 namespace Gameplay {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/sponge/sponges_settings.hpp"
 
+#include "game/sponge/shape_outline.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/store.hpp"
-#include "game/sponge/shape_outline.hpp"
 
 #include <fmt/format.h>
 

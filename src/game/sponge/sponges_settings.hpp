@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "game/sponge/sponge.hpp"
+#include "engine/assets/json_reader.hpp"
 
 #include <vector>
 

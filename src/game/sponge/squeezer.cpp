@@ -1,8 +1,8 @@
 #include "game/sponge/squeezer.hpp"
 
-#include "engine/scene/scene.hpp"
 #include "game/sponge/bulge_aiming.hpp"
 #include "game/sponge/sponge.hpp"
+#include "engine/scene/scene.hpp"
 
 using Engine::Bulge;
 namespace BulgeAiming = Gameplay::BulgeAiming;

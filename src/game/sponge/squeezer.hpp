@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/level/level.hpp"
 #include "game/sponge/bulge_animation.hpp"
+#include "engine/scene/component.hpp"
 
 #include <vector>
 

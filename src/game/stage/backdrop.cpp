@@ -1,10 +1,10 @@
 #include "game/stage/backdrop.hpp"
 
+#include "toolkit/extensions/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/placement.hpp"
-#include "toolkit/extensions/layers.hpp"
 
 namespace Gameplay {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/stage/camera_controller.hpp"
 
-#include "engine/render/camera.hpp"
 #include "game/sponge/sponges_settings.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Gameplay {
 namespace {

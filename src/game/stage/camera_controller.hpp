@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/level/sponge_types.hpp"
 #include "game/stage/game_cameras.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Gameplay {
 

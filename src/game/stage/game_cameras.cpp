@@ -1,9 +1,9 @@
 #include "game/stage/game_cameras.hpp"
 
-#include "engine/render/camera.hpp"
-#include "engine/ui/placement.hpp"
 #include "game/sponge/sponge.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/placement.hpp"
 
 namespace Gameplay {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/stage/game_view.hpp"
 
-#include "engine/animation/animator.hpp"
-#include "engine/assets/resources.hpp"
-#include "framework/core/delayed_action.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "game/flow/i_gameplay_controller.hpp"
+#include "framework/core/delayed_action.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/assets/resources.hpp"
 
 using Gameplay::Core::Controllers::SoundController;
 using Gameplay::Core::Controllers::VibrationController;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "game/flow/condition.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Engine {
 class Animator;

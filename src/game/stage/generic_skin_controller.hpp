@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/stage/game_cameras.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
-#include "game/stage/game_cameras.hpp"
 
 namespace Engine {
 class MeshRenderer;

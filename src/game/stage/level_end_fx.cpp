@@ -1,8 +1,8 @@
 #include "game/stage/level_end_fx.hpp"
 
+#include "framework/core/delayed_action.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "framework/core/delayed_action.hpp"
 
 using Engine::ParticleSystem;
 

@@ -1,7 +1,6 @@
 #include "game/stage/siluet.hpp"
 
 #include "game/stage/blink.hpp"
-
 #include "engine/render/sprite_renderer.hpp"
 
 Siluet::Siluet(Engine::SpriteRenderer& spriteRenderer) : _spriteRenderer(spriteRenderer) {}

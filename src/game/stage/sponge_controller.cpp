@@ -1,10 +1,10 @@
 #include "game/stage/sponge_controller.hpp"
 
-#include "engine/render/material.hpp"
-#include "engine/render/texture.hpp"
 #include "game/sponge/foam_material.hpp"
 #include "game/sponge/sponges_settings.hpp"
 #include "game/stage/game_view.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
 
 SpongeController::SpongeController(const Gameplay::SpongesSettings& spongesSettings, GameView& gameView)
     : _spongesSettings(spongesSettings), _gameView(gameView) {}

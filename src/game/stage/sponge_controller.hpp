@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/level/level.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
-#include "game/level/level.hpp"
 
 class GameView;
 

@@ -1,13 +1,13 @@
 #include "game/stage/stamp_controller.hpp"
 
-#include "engine/assets/resources.hpp"
-#include "engine/render/texture.hpp"
-#include "framework/logging/log.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "game/sponge/sponges_settings.hpp"
 #include "game/stage/sponge_controller.hpp"
 #include "game/stage/stamp_animation_event_listener.hpp"
+#include "framework/logging/log.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/render/texture.hpp"
 
 using Listener = StampAnimationEventListener;
 

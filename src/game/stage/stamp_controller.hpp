@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/decal.hpp"
-#include "engine/scene/component.hpp"
 #include "game/level/level.hpp"
 #include "game/stage/stamp.hpp"
+#include "engine/render/decal.hpp"
+#include "engine/scene/component.hpp"
 
 class SpongeController;
 class StampAnimationEventListener;

@@ -2,7 +2,6 @@
 
 #include "game/configs/tutorial_config.hpp"
 #include "game/tutorials/tutorial_animation.hpp"
-
 #include "engine/tween/tween.hpp"
 
 #include <optional>

@@ -1,7 +1,6 @@
 #include "game/tutorials/tutorial_animation.hpp"
 
 #include "game/bands/band.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/render/material.hpp"
 

@@ -6,11 +6,9 @@
 #include "game/tutorials/interactive_tutorial.hpp"
 #include "game/tutorials/scheme_tutorial.hpp"
 #include "game/tutorials/tutorial_data.hpp"
-
 #include "framework/io/data_block_names.hpp"
 #include "framework/io/saves.hpp"
 #include "framework/parameterization/configs.hpp"
-
 #include "toolkit/kit/widgets.hpp"
 
 namespace UI {

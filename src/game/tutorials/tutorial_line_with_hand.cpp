@@ -2,9 +2,7 @@
 
 #include "game/hints/dashes.hpp"
 #include "game/hints/hand_sprite.hpp"
-
 #include "framework/core/delayed_action.hpp"
-
 #include "toolkit/extensions/vectors.hpp"
 #include "toolkit/kit/look.hpp"
 

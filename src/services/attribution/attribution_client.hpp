@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.hpp"
 #include "services/event_parameter.hpp"
+#include "engine/core/event.hpp"
 
 namespace Services {
 

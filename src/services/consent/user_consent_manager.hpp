@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/action.hpp"
 #include "services/services.hpp"
 #include "services/task.hpp"
+#include "engine/core/action.hpp"
 
 #include <optional>
 #include <string>

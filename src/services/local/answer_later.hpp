@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/action.hpp"
 #include "services/task.hpp"
+#include "engine/core/action.hpp"
 
 namespace Services::Local {
 

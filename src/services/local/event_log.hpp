@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json.hpp"
 #include "services/event_parameter.hpp"
+#include "engine/core/json.hpp"
 
 /// The data folder's `events.jsonl`: what the local services were sent in this run, a line each.
 namespace Services::Local::EventLog {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/color.hpp"
-#include "engine/core/event.hpp"
 #include "services/mediation/ad_info.hpp"
 #include "services/mediation/banner_position.hpp"
+#include "engine/core/color.hpp"
+#include "engine/core/event.hpp"
 
 #include <optional>
 

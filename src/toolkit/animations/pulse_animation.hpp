@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "toolkit/animations/i_tweener.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Animations {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/type_name.hpp"
 #include "toolkit/extensions/strings.hpp"
+#include "engine/core/type_name.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/game_object.hpp"
 #include "toolkit/extensions/vectors.hpp"
+#include "engine/scene/game_object.hpp"
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/kit/widgets.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
-#include "toolkit/kit/widgets.hpp"
 
 namespace Kit {
 

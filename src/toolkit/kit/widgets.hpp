@@ -1,9 +1,9 @@
 #pragma once
 
+#include "toolkit/kit/look.hpp"
 #include "engine/text/localized_text.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
-#include "toolkit/kit/look.hpp"
 
 // A builder that takes a rectangle dresses it, so the caller names and places it first:
 // `MakeLabel(AddRect(card, "title").AcrossTop(40, 90), "shop_title", TitleText())`.

@@ -3,7 +3,6 @@
 #include "toolkit/extensions/callbacks.hpp"
 #include "toolkit/popups/animation/default_animation_strategy.hpp"
 #include "toolkit/popups/background/background_item.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
 #include "toolkit/popups/popup_settings.hpp"
+#include "engine/scene/component.hpp"
 
 #include <memory>
 

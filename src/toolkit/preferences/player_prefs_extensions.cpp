@@ -1,7 +1,6 @@
 #include "toolkit/preferences/player_prefs_extensions.hpp"
 
 #include "toolkit/preferences/packed_arrays.hpp"
-
 #include "engine/core/debug.hpp"
 #include "engine/storage/preferences.hpp"
 

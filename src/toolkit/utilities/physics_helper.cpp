@@ -1,7 +1,6 @@
 #include "toolkit/utilities/physics_helper.hpp"
 
 #include "toolkit/utilities/mathf_helper.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
 

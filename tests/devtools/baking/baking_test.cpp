@@ -1,10 +1,10 @@
+#include "support/sponge_test.hpp"
 #include "devtools/baking/level_baker.hpp"
 #include "devtools/baking/level_checks.hpp"
 #include "devtools/baking/silhouette.hpp"
-#include "engine/assets/resources.hpp"
 #include "game/level/level_files.hpp"
 #include "game/level/level_json.hpp"
-#include "support/sponge_test.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "game/collections/resources/collections_resources.hpp"
 #include "support/editor_test.hpp"
+#include "game/collections/resources/collections_resources.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,9 @@
+#include "support/editor_test.hpp"
 #include "devtools/baking/silhouette.hpp"
 #include "devtools/editor/editor_camera.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/level_files.hpp"
-#include "support/editor_test.hpp"
-
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"

@@ -1,10 +1,9 @@
+#include "playtest/driver.hpp"
+#include "support/editor_test.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "devtools/tester/editor_gameplay_controller.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/level_files.hpp"
-#include "playtest/driver.hpp"
-#include "support/editor_test.hpp"
-
 #include "engine/scene/scene.hpp"
 
 #include <nlohmann/json.hpp>

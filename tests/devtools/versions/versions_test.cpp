@@ -1,8 +1,8 @@
+#include "support/app_test.hpp"
+#include "support/loopback_server.hpp"
 #include "devtools/versions/packages_versions_data_printer.hpp"
 #include "devtools/versions/versions_viewer_consts.hpp"
 #include "devtools/versions/versions_viewer_settings.hpp"
-#include "support/app_test.hpp"
-#include "support/loopback_server.hpp"
 
 namespace {
 

@@ -1,8 +1,7 @@
+#include "support/app_test.hpp"
 #include "engine/animation/animator.hpp"
-
 #include "engine/assets/json_reader.hpp"
 #include "engine/core/fatal_error.hpp"
-#include "support/app_test.hpp"
 
 using namespace Engine;
 using testing::ElementsAre;

@@ -1,10 +1,9 @@
+#include "support/app_test.hpp"
+#include "support/gui_user.hpp"
 #include "engine/gui/gui.hpp"
-
 #include "engine/gui/gui_component.hpp"
 #include "engine/host/offscreen_renderer.hpp"
 #include "engine/input/input.hpp"
-#include "support/app_test.hpp"
-#include "support/gui_user.hpp"
 
 #include <imgui_stdlib.h>
 

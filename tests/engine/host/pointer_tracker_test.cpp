@@ -1,6 +1,5 @@
-#include "engine/host/pointer_tracker.hpp"
-
 #include "support/app_test.hpp"
+#include "engine/host/pointer_tracker.hpp"
 
 using namespace Engine;
 

@@ -1,8 +1,7 @@
-#include "engine/physics/physics.hpp"
-
+#include "support/app_test.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/mesh_collider.hpp"
-#include "support/app_test.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace {
 

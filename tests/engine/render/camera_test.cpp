@@ -1,6 +1,6 @@
+#include "support/app_test.hpp"
 #include "engine/render/camera_view.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "support/app_test.hpp"
 
 using namespace Engine;
 

@@ -1,3 +1,4 @@
+#include "support/app_test.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/offscreen_renderer.hpp"
@@ -5,7 +6,6 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/screen_layers.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "support/app_test.hpp"
 
 using namespace Engine;
 

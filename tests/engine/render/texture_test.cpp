@@ -1,7 +1,6 @@
-#include "engine/render/texture.hpp"
-
-#include "engine/core/fatal_error.hpp"
 #include "support/app_test.hpp"
+#include "engine/core/fatal_error.hpp"
+#include "engine/render/texture.hpp"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
+#include "support/app_test.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scene.hpp"
-#include "support/app_test.hpp"
 
 using namespace Engine;
 using testing::ElementsAre;

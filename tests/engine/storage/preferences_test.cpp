@@ -1,7 +1,6 @@
-#include "engine/storage/preferences.hpp"
-
 #include "support/app_test.hpp"
 #include "support/failing_disk.hpp"
+#include "engine/storage/preferences.hpp"
 
 namespace {
 

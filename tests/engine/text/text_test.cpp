@@ -1,7 +1,6 @@
-#include "engine/text/text.hpp"
-
-#include "engine/text/localized_text.hpp"
 #include "support/app_test.hpp"
+#include "engine/text/localized_text.hpp"
+#include "engine/text/text.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "support/app_test.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
-#include "support/app_test.hpp"
 
 using namespace Engine;
 

@@ -1,8 +1,7 @@
-#include "engine/ui/scroller.hpp"
-
+#include "support/ui_test.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
-#include "support/ui_test.hpp"
+#include "engine/ui/scroller.hpp"
 
 namespace {
 

@@ -1,7 +1,5 @@
+#include "support/ads_test.hpp"
 #include "framework/advertisement/advertising.hpp"
-
-#include "engine/assets/resources.hpp"
-#include "engine/core/time.hpp"
 #include "framework/advertisement/banner.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/media_sources/media_source_ads_config.hpp"
@@ -10,7 +8,8 @@
 #include "framework/ui/timer.hpp"
 #include "services/mediation/mediation_client.hpp"
 #include "services/services.hpp"
-#include "support/ads_test.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/time.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/render/camera.hpp"
-#include "engine/scene/scene.hpp"
+#include "support/ads_test.hpp"
+#include "game/advertisement/table_ads.hpp"
 #include "framework/advertisement/gadsme/gadsme_audio_service.hpp"
 #include "framework/advertisement/gadsme/gadsme_extensions.hpp"
 #include "framework/advertisement/gadsme/gadsme_service.hpp"
 #include "framework/advertisement/gadsme/gadsme_visual_ad.hpp"
-#include "game/advertisement/table_ads.hpp"
-#include "support/ads_test.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace {
 

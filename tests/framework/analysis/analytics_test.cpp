@@ -1,7 +1,6 @@
-#include "framework/analysis/analytics.hpp"
-
-#include "services/mediation/ad_info.hpp"
 #include "support/framework_test.hpp"
+#include "framework/analysis/analytics.hpp"
+#include "services/mediation/ad_info.hpp"
 
 #include <nlohmann/json.hpp>
 

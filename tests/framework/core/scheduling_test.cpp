@@ -1,11 +1,11 @@
-#include "engine/core/time.hpp"
+#include "support/app_test.hpp"
 #include "framework/core/coroutines_owner.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/core/dont_destroy_on_load.hpp"
 #include "framework/core/main_thread_dispatcher.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/core/singleton.hpp"
-#include "support/app_test.hpp"
+#include "engine/core/time.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "support/failing_disk.hpp"
+#include "support/framework_test.hpp"
 #include "framework/core/application_focus_tracker.hpp"
 #include "framework/core/core_canvas.hpp"
 #include "framework/core/initializer.hpp"
 #include "framework/core/session_info.hpp"
-#include "support/failing_disk.hpp"
-#include "support/framework_test.hpp"
 
 #include <nlohmann/json.hpp>
 

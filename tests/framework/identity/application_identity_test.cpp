@@ -1,10 +1,9 @@
+#include "support/app_test.hpp"
 #include "framework/identity/application_identity.hpp"
-
-#include "engine/core/time.hpp"
-#include "engine/storage/identifiers.hpp"
 #include "services/local/device/local_app_id_provider.hpp"
 #include "services/services.hpp"
-#include "support/app_test.hpp"
+#include "engine/core/time.hpp"
+#include "engine/storage/identifiers.hpp"
 
 namespace {
 

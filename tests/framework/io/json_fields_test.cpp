@@ -1,5 +1,4 @@
 #include "framework/io/json_fields.hpp"
-
 #include "engine/storage/json_text.hpp"
 
 #include <gmock/gmock.h>

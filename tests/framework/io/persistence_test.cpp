@@ -1,10 +1,9 @@
-#include "framework/io/persistence.hpp"
-
-#include "engine/storage/json_text.hpp"
-#include "framework/io/saves.hpp"
-#include "framework/io/versioning_converter.hpp"
 #include "support/app_test.hpp"
 #include "support/failing_disk.hpp"
+#include "framework/io/persistence.hpp"
+#include "framework/io/saves.hpp"
+#include "framework/io/versioning_converter.hpp"
+#include "engine/storage/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,7 @@
-#include "framework/logging/log.hpp"
-
-#include "framework/core/runtime_resource_container.hpp"
-#include "framework/logging/log_configuration.hpp"
 #include "support/app_test.hpp"
+#include "framework/core/runtime_resource_container.hpp"
+#include "framework/logging/log.hpp"
+#include "framework/logging/log_configuration.hpp"
 
 namespace {
 

@@ -1,11 +1,10 @@
+#include "support/framework_test.hpp"
 #include "framework/parameterization/configs.hpp"
-
-#include "engine/core/fatal_error.hpp"
 #include "framework/parameterization/configs_group.hpp"
 #include "framework/parameterization/default_config_value.hpp"
 #include "framework/parameterization/firebase_remote_configs_initialization.hpp"
 #include "framework/parameterization/remote_config_value.hpp"
-#include "support/framework_test.hpp"
+#include "engine/core/fatal_error.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,11 @@
-#include "framework/rating/rate_us.hpp"
-
-#include "engine/core/time.hpp"
+#include "support/framework_test.hpp"
 #include "framework/core/application_focus_tracker.hpp"
+#include "framework/rating/rate_us.hpp"
 #include "framework/rating/rating_data_block.hpp"
 #include "services/local/device/local_browser.hpp"
 #include "services/services.hpp"
 #include "services/store/review_client.hpp"
-#include "support/framework_test.hpp"
+#include "engine/core/time.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,4 @@
 #include "support/game_playtest.hpp"
-
 #include "framework/advertisement/banner.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "framework/ui/question_popup.hpp"

@@ -1,9 +1,7 @@
 #include "support/ui_test.hpp"
-
 #include "framework/ui/question_popup.hpp"
-
-#include "engine/core/time.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/core/time.hpp"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "support/app_test.hpp"
-
 #include "framework/ui/safe_area.hpp"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "support/app_test.hpp"
-
 #include "framework/ui/timer.hpp"
-
 #include "engine/core/time.hpp"
 
 namespace {

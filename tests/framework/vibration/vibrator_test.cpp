@@ -1,8 +1,7 @@
-#include "framework/vibration/vibrator.hpp"
-
-#include "services/local/device/rumble_haptics.hpp"
 #include "support/app_test.hpp"
 #include "support/recording_haptics.hpp"
+#include "framework/vibration/vibrator.hpp"
+#include "services/local/device/rumble_haptics.hpp"
 
 using namespace ExQiv::Vibration;
 using testing::HasSubstr;

@@ -1,11 +1,10 @@
+#include "support/recording_haptics.hpp"
 #include "game/bands/band_controller.hpp"
-
-#include "framework/io/persistence.hpp"
 #include "game/bands/banded_sponge_test.hpp"
 #include "game/feedback/sound_controller.hpp"
 #include "game/feedback/vibration_controller.hpp"
 #include "game/io/game_data.hpp"
-#include "support/recording_haptics.hpp"
+#include "framework/io/persistence.hpp"
 
 using namespace Engine;
 using namespace Gameplay;

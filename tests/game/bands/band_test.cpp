@@ -1,14 +1,13 @@
 #include "game/bands/band.hpp"
-
-#include "engine/physics/collider.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/scene/scene.hpp"
 #include "game/bands/band_cutting.hpp"
 #include "game/bands/band_renderer.hpp"
 #include "game/bands/banded_sponge_test.hpp"
 #include "game/bands/box_cutter.hpp"
 #include "game/bands/sponge_band_cut_animation.hpp"
 #include "toolkit/extensions/layers.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/scene/scene.hpp"
 
 using namespace Engine;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/sponge_test.hpp"
 #include "game/bands/band.hpp"
 #include "game/bands/band_material.hpp"
 #include "game/bands/sponge_band_animation.hpp"
-#include "support/sponge_test.hpp"
 
 /// A round sponge with its squeezer, ready for bands.
 class BandedSpongeTest : public SpongeTest {

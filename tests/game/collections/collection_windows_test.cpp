@@ -1,8 +1,7 @@
+#include "support/framework_test.hpp"
 #include "game/collections/windows/card_achieved_window.hpp"
 #include "game/collections/windows/cards_collection_window.hpp"
-
 #include "small_collections.hpp"
-#include "support/framework_test.hpp"
 
 namespace {
 

@@ -1,8 +1,7 @@
+#include "support/framework_test.hpp"
 #include "game/collections/models/collections_model.hpp"
-
 #include "engine/core/fatal_error.hpp"
 #include "small_collections.hpp"
-#include "support/framework_test.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/resources.hpp"
 #include "game/collections/resources/collections_resources.hpp"
+#include "engine/assets/resources.hpp"
 
 #include <nlohmann/json.hpp>
 

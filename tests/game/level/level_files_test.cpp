@@ -1,7 +1,6 @@
-#include "game/level/level_files.hpp"
-
-#include "engine/core/fatal_error.hpp"
 #include "support/app_test.hpp"
+#include "game/level/level_files.hpp"
+#include "engine/core/fatal_error.hpp"
 
 namespace {
 

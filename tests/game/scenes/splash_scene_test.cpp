@@ -1,13 +1,13 @@
+#include "launch/choose_services.hpp"
+#include "support/app_test.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "game/scenes/start_app.hpp"
+#include "framework/core/coroutines_owner.hpp"
+#include "framework/core/initializer.hpp"
+#include "toolkit/kit/progress_bar.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/event_system.hpp"
-#include "framework/core/coroutines_owner.hpp"
-#include "framework/core/initializer.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/scenes/start_app.hpp"
-#include "launch/choose_services.hpp"
-#include "support/app_test.hpp"
-#include "toolkit/kit/progress_bar.hpp"
 
 namespace {
 

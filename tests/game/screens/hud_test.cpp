@@ -1,13 +1,12 @@
-#include "game/screens/hud.hpp"
-
-#include "framework/io/persistence.hpp"
-#include "framework/parameterization/configs.hpp"
+#include "support/ui_test.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/screens/click_blocker.hpp"
+#include "game/screens/hud.hpp"
 #include "game/screens/lose_it_ui_behaviour.hpp"
 #include "game/screens/results_panel.hpp"
-#include "support/ui_test.hpp"
+#include "framework/io/persistence.hpp"
+#include "framework/parameterization/configs.hpp"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "game/skins/process/observable_process.hpp"
-
-#include "engine/core/debug.hpp"
 #include "support/app_test.hpp"
+#include "game/skins/process/observable_process.hpp"
+#include "engine/core/debug.hpp"
 
 #include <gmock/gmock.h>
 

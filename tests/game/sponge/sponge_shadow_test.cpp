@@ -1,8 +1,7 @@
+#include "support/sponge_test.hpp"
 #include "game/sponge/sponge_shadow.hpp"
-
 #include "engine/render/camera.hpp"
 #include "engine/render/texture.hpp"
-#include "support/sponge_test.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "engine/physics/physics.hpp"
 #include "support/sponge_test.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace {
 

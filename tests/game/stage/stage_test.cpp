@@ -1,15 +1,15 @@
 #include "support/stage_test.hpp"
 
-#include "engine/particles/particle_system.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/mesh_renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/scene.hpp"
 #include "game/flow/i_gameplay_controller.hpp"
 #include "game/level/level_files.hpp"
 #include "game/stage/backdrop.hpp"
 #include "game/stage/level_end_fxs.hpp"
 #include "game/stage/siluet.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,9 +1,7 @@
+#include "playtest/failure.hpp"
+#include "engine/core/debug.hpp"
 #include "playtests/soak/damage.hpp"
 #include "playtests/soak/soak_playtest.hpp"
-
-#include "playtest/failure.hpp"
-
-#include "engine/core/debug.hpp"
 
 namespace {
 

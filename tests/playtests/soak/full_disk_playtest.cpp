@@ -1,7 +1,6 @@
-#include "playtests/soak/soak_playtest.hpp"
-
-#include "game/level/levels_manager.hpp"
 #include "support/failing_disk.hpp"
+#include "game/level/levels_manager.hpp"
+#include "playtests/soak/soak_playtest.hpp"
 
 #include <random>
 

@@ -1,6 +1,5 @@
-#include "playtests/soak/soak_playtest.hpp"
-
 #include "engine/assets/resources.hpp"
+#include "playtests/soak/soak_playtest.hpp"
 
 #include <signal.h>
 #include <spawn.h>

@@ -1,6 +1,5 @@
-#include "playtests/soak/soak_playtest.hpp"
-
 #include "framework/logging/log.hpp"
+#include "playtests/soak/soak_playtest.hpp"
 
 #include <malloc.h>
 

@@ -1,9 +1,7 @@
-#include "playtests/soak/soak_playtest.hpp"
-
 #include "playtest/moves.hpp"
-
 #include "game/bands/band_controller.hpp"
 #include "game/flow/gameplay_controller.hpp"
+#include "playtests/soak/soak_playtest.hpp"
 
 #include <random>
 
@@ -31,7 +29,7 @@ protected:
             {"ads", OneOf({"fill", "fill", "fill", "no_fill", "display_error", "sdk_error"})},
             {"inference", OneOf({"show", "show", "skip", "default", "error"})},
             {"media_source", OneOf({"organic", "campaign", nullptr})},
-            {"safe_area", OneOf({{0, 0, 0, 0}, {10, 16, 10, 40}})},
+            {"safe_area", OneOf({{0, 0, 0, 0}, {12, 30, 12, 60}})},
         };
     }
 

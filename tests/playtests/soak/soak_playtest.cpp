@@ -2,7 +2,6 @@
 
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/default_config_value.hpp"
-
 #include "engine/assets/resources.hpp"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "services/local/remote_config/local_remote_config_client.hpp"
-
-#include "engine/network/download.hpp"
 #include "support/app_test.hpp"
 #include "support/loopback_server.hpp"
+#include "services/local/remote_config/local_remote_config_client.hpp"
+#include "engine/network/download.hpp"
 
 namespace {
 

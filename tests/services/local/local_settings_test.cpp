@@ -1,7 +1,6 @@
-#include "services/local/local_settings.hpp"
-
-#include "engine/core/fatal_error.hpp"
 #include "support/temporary_folder.hpp"
+#include "services/local/local_settings.hpp"
+#include "engine/core/fatal_error.hpp"
 
 #include <gmock/gmock.h>
 

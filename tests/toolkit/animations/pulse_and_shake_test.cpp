@@ -1,8 +1,7 @@
+#include "support/app_test.hpp"
 #include "toolkit/animations/pulse_animation.hpp"
 #include "toolkit/animations/shake_animation.hpp"
-
 #include "engine/ui/rect_transform.hpp"
-#include "support/app_test.hpp"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "engine/assets/json_reader.hpp"
 #include "support/app_test.hpp"
 #include "toolkit/behaviours/destroy_on_disable_behaviour.hpp"
 #include "toolkit/behaviours/disable_if_no_sprite.hpp"
@@ -11,6 +10,7 @@
 #include "toolkit/behaviours/toggle_controller.hpp"
 #include "toolkit/behaviours/ui_scale_to_fit.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/assets/json_reader.hpp"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "support/app_test.hpp"
-
 #include "toolkit/extensions/encryption.hpp"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "support/app_test.hpp"
-
 #include "toolkit/extensions/callbacks.hpp"
 #include "toolkit/extensions/colliders.hpp"
 #include "toolkit/extensions/colors.hpp"
@@ -14,7 +13,6 @@
 #include "toolkit/extensions/transforms.hpp"
 #include "toolkit/extensions/tweens.hpp"
 #include "toolkit/kit/widgets.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/ui/event_system.hpp"

@@ -1,12 +1,10 @@
 #include "support/ui_test.hpp"
-
 #include "toolkit/extensions/input_helper.hpp"
 #include "toolkit/popups/animation/fade_animation_strategy.hpp"
 #include "toolkit/popups/animation/instant_popup_animation.hpp"
 #include "toolkit/popups/animation/subtle_animation_strategy.hpp"
 #include "toolkit/popups/samples/sample_popups.hpp"
 #include "toolkit/popups/samples/sample_ui_controller.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 
 #include <random>

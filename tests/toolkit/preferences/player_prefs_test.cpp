@@ -1,10 +1,8 @@
 #include "support/app_test.hpp"
-
 #include "toolkit/data_structures/read_only.hpp"
 #include "toolkit/preferences/base64.hpp"
 #include "toolkit/preferences/player_prefs_extensions.hpp"
 #include "toolkit/utilities/json_helper.hpp"
-
 #include "engine/storage/preferences.hpp"
 
 namespace {

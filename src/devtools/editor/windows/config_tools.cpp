@@ -5,11 +5,9 @@
 #include "devtools/editor/windows/prompts.hpp"
 #include "game/collections/resources/collections_resources.hpp"
 #include "game/configs/config_objects.hpp"
-
 #include "framework/advertisement/gadsme/gadsme_calculatable_config.hpp"
 #include "framework/advertisement/media_sources/media_source_ads_config.hpp"
 #include "framework/rating/rate_us_calculatable_config.hpp"
-
 #include "engine/assets/resources.hpp"
 
 #include <fmt/format.h>

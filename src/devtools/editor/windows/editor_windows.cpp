@@ -4,7 +4,6 @@
 #include "devtools/editor/level_editor_references.hpp"
 #include "devtools/editor/windows/fields.hpp"
 #include "devtools/editor/windows/view_panel.hpp"
-
 #include "engine/host/app.hpp"
 
 namespace LevelEditor {

@@ -8,7 +8,6 @@
 #include "devtools/editor/windows/save_file_tools.hpp"
 #include "devtools/editor/windows/scene_view.hpp"
 #include "devtools/editor/windows/tester_panel.hpp"
-
 #include "engine/gui/gui_component.hpp"
 
 namespace LevelEditor {

@@ -7,7 +7,6 @@
 #include "devtools/editor/windows/fields.hpp"
 #include "devtools/editor/windows/prompts.hpp"
 #include "game/level/level_files.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/deform/dent_field.hpp"
 

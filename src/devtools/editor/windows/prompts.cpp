@@ -2,7 +2,6 @@
 
 #include "devtools/editor/windows/fields.hpp"
 #include "toolkit/kit/look.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/host/app.hpp"
 

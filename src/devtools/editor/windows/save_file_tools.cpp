@@ -3,9 +3,7 @@
 #include "devtools/editor/assets_helper.hpp"
 #include "devtools/editor/windows/fields.hpp"
 #include "devtools/editor/windows/prompts.hpp"
-
 #include "framework/core/runtime_resource_container.hpp"
-
 #include "engine/assets/resources.hpp"
 #include "engine/storage/json_text.hpp"
 #include "engine/storage/safe_file.hpp"

@@ -6,7 +6,6 @@
 #include "devtools/editor/level_editor_references.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "toolkit/kit/look.hpp"
-
 #include "engine/gui/gui.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"

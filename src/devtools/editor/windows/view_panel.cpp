@@ -9,7 +9,6 @@
 #include "devtools/editor/windows/prompts.hpp"
 #include "devtools/screenshots/editor_screenshoter.hpp"
 #include "toolkit/kit/look.hpp"
-
 #include "engine/assets/resources.hpp"
 
 namespace LevelEditor {

@@ -1,11 +1,11 @@
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 
-#include "engine/core/time.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/full_screen/time_scale_hold.hpp"
 #include "framework/advertisement/strategies/app_lovin_strategy.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/application_focus_tracker.hpp"
+#include "engine/core/time.hpp"
 
 namespace ExQiv::Advertisement {
 

@@ -1,6 +1,5 @@
 #include "framework/advertisement/full_screen/maximize_event_tracker.hpp"
 
-#include "engine/core/time.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/interstitial.hpp"
@@ -9,6 +8,7 @@
 #include "framework/core/application_focus_tracker.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "toolkit/extensions/strings.hpp"
+#include "engine/core/time.hpp"
 
 namespace ExQiv::Advertisement {
 namespace {

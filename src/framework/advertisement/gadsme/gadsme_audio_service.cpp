@@ -1,9 +1,9 @@
 #include "framework/advertisement/gadsme/gadsme_audio_service.hpp"
 
-#include "engine/core/time.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "services/in_game_ads/in_game_ads_client.hpp"
 #include "services/services.hpp"
+#include "engine/core/time.hpp"
 
 namespace ExQiv::Advertisement::Gadsme::GadsmeAudioService {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/advertisement/gadsme/gadsme_service.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/event_system.hpp"
-#include "framework/advertisement/gadsme/gadsme_service.hpp"
 
 namespace ExQiv::Advertisement::Gadsme {
 

@@ -1,11 +1,11 @@
 #include "framework/advertisement/gadsme/gadsme_interstitial_audio_ad.hpp"
 
-#include "engine/core/time.hpp"
 #include "framework/advertisement/full_screen/full_screen_shows.hpp"
 #include "framework/advertisement/gadsme/gadsme_audio_service.hpp"
 #include "framework/advertisement/gadsme/gadsme_service.hpp"
 #include "framework/advertisement/interstitial.hpp"
 #include "framework/advertisement/rewarded.hpp"
+#include "engine/core/time.hpp"
 
 namespace ExQiv::Advertisement::Gadsme {
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/advertisement/initialization/ads_configs_group.hpp"
 
-#include "engine/assets/resources.hpp"
 #include "framework/advertisement/gadsme/gadsme_calculatable_config.hpp"
 #include "framework/advertisement/media_sources/media_source_ads_config.hpp"
 #include "framework/parameterization/configs_names.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace ExQiv::Advertisement {
 

@@ -1,7 +1,5 @@
 #include "framework/advertisement/initialization/app_lovin_initialization.hpp"
 
-#include "engine/core/bool_text.hpp"
-#include "engine/host/app.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/full_screen/maximize_event_tracker.hpp"
@@ -9,6 +7,8 @@
 #include "framework/core/delayed_action.hpp"
 #include "framework/core/request_app_id.hpp"
 #include "services/services.hpp"
+#include "engine/core/bool_text.hpp"
+#include "engine/host/app.hpp"
 
 namespace ExQiv::Advertisement::ScriptableObjects::Initialization {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "framework/advertisement/strategies/ads_ids.hpp"
 #include "framework/advertisement/strategies/banner_options.hpp"
 #include "framework/core/initializable_step.hpp"
 #include "services/bidding/bidding_client.hpp"
 #include "services/mediation/mediation_client.hpp"
+#include "engine/assets/json_reader.hpp"
 
 namespace ExQiv::Advertisement::ScriptableObjects::Initialization {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "framework/core/initializable_step.hpp"
+#include "engine/assets/json_reader.hpp"
 
 namespace ExQiv::Promotion::ScriptableObjects::Initialization {
 

@@ -1,8 +1,8 @@
 #include "framework/advertisement/media_sources/media_source_provider.hpp"
 
-#include "engine/core/store.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/parameterization/configs.hpp"
+#include "engine/core/store.hpp"
 
 namespace ExQiv::Core::Advertisement::MediaSourceProvider {
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/advertisement/strategies/ad_unit.hpp"
 
 #include "framework/advertisement/ad_log.hpp"
+#include "toolkit/extensions/strings.hpp"
 #include "services/mediation/mediation_client.hpp"
 #include "services/services.hpp"
-#include "toolkit/extensions/strings.hpp"
 
 namespace ExQiv::Advertisement::Strategies {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/routines/routine.hpp"
 #include "framework/advertisement/ad_events.hpp"
+#include "engine/routines/routine.hpp"
 
 namespace Services {
 class IMediationClient;

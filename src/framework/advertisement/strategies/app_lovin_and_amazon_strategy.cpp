@@ -1,11 +1,11 @@
 #include "framework/advertisement/strategies/app_lovin_and_amazon_strategy.hpp"
 
-#include "engine/core/ref.hpp"
 #include "framework/advertisement/ad_log.hpp"
+#include "toolkit/extensions/strings.hpp"
 #include "services/bidding/bidding_client.hpp"
 #include "services/mediation/mediation_client.hpp"
 #include "services/services.hpp"
-#include "toolkit/extensions/strings.hpp"
+#include "engine/core/ref.hpp"
 
 namespace ExQiv::Advertisement::Strategies {
 namespace {

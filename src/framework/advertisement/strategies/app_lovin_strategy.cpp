@@ -1,8 +1,8 @@
 #include "framework/advertisement/strategies/app_lovin_strategy.hpp"
 
-#include "engine/core/debug.hpp"
 #include "framework/advertisement/ad_log.hpp"
 #include "framework/advertisement/airflux_service.hpp"
+#include "engine/core/debug.hpp"
 
 namespace ExQiv::Advertisement::Strategies {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.hpp"
 #include "services/mediation/banner_position.hpp"
+#include "engine/core/color.hpp"
 
 namespace ExQiv::Advertisement {
 

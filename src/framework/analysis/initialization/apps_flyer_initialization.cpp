@@ -1,10 +1,10 @@
 #include "framework/analysis/initialization/apps_flyer_initialization.hpp"
 
-#include "engine/host/app.hpp"
 #include "framework/analysis/apps_flyer_object.hpp"
 #include "framework/core/request_app_id.hpp"
 #include "framework/logging/log.hpp"
 #include "services/services.hpp"
+#include "engine/host/app.hpp"
 
 namespace ExQiv::Analysis::ScriptableObjects::Initialization {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/json_reader.hpp"
 #include "framework/core/initializable_step.hpp"
 #include "services/analytics/analytics_client.hpp"
+#include "engine/assets/json_reader.hpp"
 
 namespace ExQiv::Analysis::ScriptableObjects::Initialization {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/collections/animations/common_animation.hpp"
-
 #include "engine/ui/canvas.hpp"
 
 namespace Collections::Animations {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/collections/animations/common_animation.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 
 namespace Collections::Animations {

@@ -1,7 +1,6 @@
 #include "game/collections/data/collections_data.hpp"
 
 #include "game/collections/models/collections_model.hpp"
-
 #include "framework/io/describe_leniently.hpp"
 
 namespace CardsCollections::Data {

@@ -3,13 +3,10 @@
 #include "game/analysis/game_analytics.hpp"
 #include "game/collections/resources/collections_resources.hpp"
 #include "game/io/game_data.hpp"
-
 #include "framework/io/saves.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/parameterization/configs.hpp"
-
 #include "toolkit/extensions/sequences.hpp"
-
 #include "engine/core/bool_text.hpp"
 #include "engine/core/saturating.hpp"
 

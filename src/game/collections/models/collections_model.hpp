@@ -2,7 +2,6 @@
 
 #include "game/collections/models/collection_model.hpp"
 #include "game/configs/collections_config.hpp"
-
 #include "engine/core/owner.hpp"
 
 #include <optional>

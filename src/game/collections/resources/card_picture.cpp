@@ -1,7 +1,6 @@
 #include "game/collections/resources/card_picture.hpp"
 
 #include "game/level/level_files.hpp"
-
 #include "engine/core/fatal_error.hpp"
 
 namespace Collections::Data {

@@ -2,7 +2,6 @@
 
 #include "game/collections/tiles/card_tile_view.hpp"
 #include "game/collections/tiles/tile_grid.hpp"
-
 #include "engine/ui/recycling_scroll_view.hpp"
 
 namespace CardsCollections::Views {

@@ -2,7 +2,6 @@
 
 #include "game/collections/models/collections_model.hpp"
 #include "game/collections/resources/collections_resources.hpp"
-
 #include "toolkit/kit/buttons.hpp"
 
 namespace CardsCollections::Views {

@@ -2,7 +2,6 @@
 
 #include "game/collections/tiles/card_tile_view.hpp"
 #include "game/stage/level_end_fx.hpp"
-
 #include "toolkit/animations/loop_rotation_animation.hpp"
 #include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/popup_frame.hpp"

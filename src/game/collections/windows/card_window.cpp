@@ -1,7 +1,6 @@
 #include "game/collections/windows/card_window.hpp"
 
 #include "game/collections/tiles/card_tile_view.hpp"
-
 #include "toolkit/kit/pop_in_animation.hpp"
 
 namespace CardsCollections::Views {

@@ -1,7 +1,6 @@
 #include "game/collections/windows/cards_collection_window.hpp"
 
 #include "game/collections/tiles/album_sheet.hpp"
-
 #include "toolkit/kit/popup_frame.hpp"
 
 namespace CardsCollections::Views {

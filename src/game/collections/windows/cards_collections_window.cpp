@@ -2,7 +2,6 @@
 
 #include "game/collections/tiles/album_sheet.hpp"
 #include "game/screens/slider_with_text.hpp"
-
 #include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/popup_frame.hpp"
 

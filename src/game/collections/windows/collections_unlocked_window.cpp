@@ -3,7 +3,6 @@
 #include "game/analysis/game_analytics.hpp"
 #include "game/collections/tiles/collection_tile.hpp"
 #include "game/stage/level_end_fx.hpp"
-
 #include "toolkit/kit/pop_in_animation.hpp"
 #include "toolkit/kit/popup_frame.hpp"
 

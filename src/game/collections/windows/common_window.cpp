@@ -2,7 +2,6 @@
 
 #include "game/collections/animations/canvas_animations.hpp"
 #include "game/collections/animations/fade_animation.hpp"
-
 #include "toolkit/kit/dialog.hpp"
 
 namespace CardsCollections::Views {

@@ -2,7 +2,6 @@
 
 #include "game/analysis/game_analytics.hpp"
 #include "game/hints/hand_sprite.hpp"
-
 #include "toolkit/animations/pulse_animation.hpp"
 
 namespace CardsCollections::Views {

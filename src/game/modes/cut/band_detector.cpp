@@ -1,10 +1,8 @@
 #include "game/modes/cut/band_detector.hpp"
 
 #include "game/bands/band.hpp"
-
 #include "toolkit/extensions/layers.hpp"
 #include "toolkit/extensions/vectors.hpp"
-
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 

@@ -11,9 +11,7 @@
 #include "game/sponge/squeezer.hpp"
 #include "game/stage/camera_controller.hpp"
 #include "game/stage/sponge_controller.hpp"
-
 #include "framework/vibration/vibrator.hpp"
-
 #include "engine/render/camera.hpp"
 
 namespace Gameplay {

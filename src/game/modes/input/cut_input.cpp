@@ -1,7 +1,6 @@
 #include "game/modes/input/cut_input.hpp"
 
 #include "toolkit/extensions/input_helper.hpp"
-
 #include "engine/input/input.hpp"
 
 namespace Gameplay::InputStrategy {

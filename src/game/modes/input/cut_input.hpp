@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/modes/input/gameplay_input.hpp"
-
 #include "engine/core/event.hpp"
 
 namespace Gameplay::InputStrategy {

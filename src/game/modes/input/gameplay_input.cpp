@@ -1,7 +1,6 @@
 #include "game/modes/input/gameplay_input.hpp"
 
 #include "toolkit/extensions/layers.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"

@@ -2,7 +2,6 @@
 
 #include "game/modes/input/cut_input.hpp"
 #include "game/modes/input/stretch_input.hpp"
-
 #include "engine/render/camera.hpp"
 
 namespace Gameplay::InputStrategy::InputSelector {

@@ -1,7 +1,6 @@
 #include "game/modes/input/stretch_input.hpp"
 
 #include "toolkit/extensions/input_helper.hpp"
-
 #include "engine/input/input.hpp"
 
 namespace Gameplay::InputStrategy {

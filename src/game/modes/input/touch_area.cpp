@@ -1,9 +1,7 @@
 #include "game/modes/input/touch_area.hpp"
 
 #include "game/level/nodes_pair.hpp"
-
 #include "toolkit/extensions/layers.hpp"
-
 #include "engine/physics/box_collider.hpp"
 
 namespace Gameplay {

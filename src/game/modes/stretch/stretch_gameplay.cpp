@@ -10,10 +10,8 @@
 #include "game/sponge/squeezer.hpp"
 #include "game/stage/camera_controller.hpp"
 #include "game/stage/sponge_controller.hpp"
-
 #include "toolkit/extensions/layers.hpp"
 #include "toolkit/extensions/vectors.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"

@@ -2,7 +2,6 @@
 
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/selected_skin_setter.hpp"
-
 #include "framework/logging/log.hpp"
 
 #include <fmt/format.h>

@@ -1,9 +1,7 @@
 #include "game/skins/progress/skin_progress_panel.hpp"
 
 #include "game/skins/background_skins_manager.hpp"
-
 #include "toolkit/kit/widgets.hpp"
-
 #include "engine/assets/resources.hpp"
 
 namespace Gameplay::UI::Meta::SkinsProgress {

@@ -1,7 +1,6 @@
 #include "game/skins/progress/skin_trial_progress_panel.hpp"
 
 #include "game/skins/background_skins_manager.hpp"
-
 #include "toolkit/kit/widgets.hpp"
 
 namespace Gameplay::UI::Meta::SkinsProgress {

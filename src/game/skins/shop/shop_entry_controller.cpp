@@ -7,11 +7,8 @@
 #include "game/skins/selected_skin_setter.hpp"
 #include "game/skins/shop/shop_layout_controller.hpp"
 #include "game/stage/backdrop_art.hpp"
-
 #include "framework/advertisement/rewarded.hpp"
-
 #include "toolkit/kit/widgets.hpp"
-
 #include "engine/tween/punch.hpp"
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/video_not_ready_popups.hpp"
-
 #include "engine/scene/component.hpp"
 
 class ShopEntryController;

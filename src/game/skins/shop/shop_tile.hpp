@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/skin_label.hpp"
-
 #include "engine/ui/button.hpp"
 
 /// The picture of one theme in the shop, with every mark that it may wear.

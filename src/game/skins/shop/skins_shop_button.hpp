@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/skins_fwd.hpp"
-
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/panel_manager.hpp"

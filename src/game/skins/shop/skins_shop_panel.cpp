@@ -3,9 +3,7 @@
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/shop/shop_entry_controller.hpp"
 #include "game/skins/shop/shop_layout_controller.hpp"
-
 #include "framework/ui/window_root.hpp"
-
 #include "toolkit/kit/dialog.hpp"
 
 namespace {

@@ -8,15 +8,12 @@
 #include "game/skins/progress/no_progress_panel.hpp"
 #include "game/skins/progress/skin_main_progress_panel.hpp"
 #include "game/skins/trial/skin_showcase.hpp"
-
 #include "framework/advertisement/rewarded.hpp"
 #include "framework/analysis/analytics.hpp"
 #include "framework/core/delayed_action.hpp"
 #include "framework/ui/window_root.hpp"
-
 #include "toolkit/animations/ui_loop_animation.hpp"
 #include "toolkit/kit/dialog.hpp"
-
 #include "engine/ui/panel_manager.hpp"
 
 namespace Gameplay::UI::Meta::SkinsPurchase {

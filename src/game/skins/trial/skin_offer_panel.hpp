@@ -3,7 +3,6 @@
 #include "game/skins/skin_label.hpp"
 #include "game/skins/skin_type.hpp"
 #include "game/skins/video_not_ready_popups.hpp"
-
 #include "engine/ui/panel.hpp"
 
 namespace Gameplay::UI::Meta::SkinsPurchase {

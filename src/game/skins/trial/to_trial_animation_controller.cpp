@@ -3,12 +3,9 @@
 #include "game/flow/gameplay_controller.hpp"
 #include "game/skins/background_skins_manager.hpp"
 #include "game/skins/trial/skin_showcase.hpp"
-
 #include "framework/core/delayed_action.hpp"
 #include "framework/logging/log.hpp"
-
 #include "toolkit/kit/popup_frame.hpp"
-
 #include "engine/animation/animator.hpp"
 #include "engine/assets/resources.hpp"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/skins/skins_fwd.hpp"
-
 #include "engine/ui/image.hpp"
 
 namespace Gameplay {

@@ -1,7 +1,7 @@
 #include "services/local/ads/ad_picture.hpp"
 
-#include "engine/assets/resources.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "engine/assets/resources.hpp"
 
 namespace Services::Local {
 

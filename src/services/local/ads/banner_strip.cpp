@@ -1,8 +1,8 @@
 #include "services/local/ads/banner_strip.hpp"
 
-#include "engine/host/app.hpp"
-#include "services/local/ads/ad_picture.hpp"
 #include "toolkit/kit/widgets.hpp"
+#include "services/local/ads/ad_picture.hpp"
+#include "engine/host/app.hpp"
 
 namespace Services::Local {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/mediation/banner_position.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "services/mediation/banner_position.hpp"
 
 namespace Services::Local {
 

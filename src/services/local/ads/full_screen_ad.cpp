@@ -1,10 +1,10 @@
 #include "services/local/ads/full_screen_ad.hpp"
 
+#include "toolkit/kit/buttons.hpp"
+#include "toolkit/kit/progress_bar.hpp"
 #include "engine/core/time.hpp"
 #include "engine/host/app.hpp"
 #include "engine/ui/placement.hpp"
-#include "toolkit/kit/buttons.hpp"
-#include "toolkit/kit/progress_bar.hpp"
 
 namespace Services::Local {
 namespace {

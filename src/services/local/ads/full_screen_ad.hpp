@@ -1,9 +1,9 @@
 #pragma once
 
+#include "services/local/ads/ad_picture.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "services/local/ads/ad_picture.hpp"
 
 namespace Engine {
 class Image;

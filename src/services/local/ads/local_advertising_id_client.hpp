@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/identifiers.hpp"
 #include "services/advertising_id/advertising_id_client.hpp"
+#include "engine/storage/identifiers.hpp"
 
 namespace Services::Local {
 

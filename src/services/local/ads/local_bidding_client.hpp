@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/owner.hpp"
 #include "services/bidding/bidding_client.hpp"
 #include "services/local/local_settings.hpp"
+#include "engine/core/owner.hpp"
 
 namespace Services::Local {
 

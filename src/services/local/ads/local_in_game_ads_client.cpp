@@ -1,14 +1,14 @@
 #include "services/local/ads/local_in_game_ads_client.hpp"
 
+#include "toolkit/extensions/callbacks.hpp"
+#include "services/local/ads/ad_picture.hpp"
+#include "services/local/answer_later.hpp"
+#include "services/local/event_log.hpp"
 #include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/event_system.hpp"
-#include "services/local/ads/ad_picture.hpp"
-#include "services/local/answer_later.hpp"
-#include "services/local/event_log.hpp"
-#include "toolkit/extensions/callbacks.hpp"
 
 namespace Services::Local {
 namespace {

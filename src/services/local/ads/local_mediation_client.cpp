@@ -1,11 +1,11 @@
 #include "services/local/ads/local_mediation_client.hpp"
 
-#include "engine/core/bool_text.hpp"
-#include "engine/host/app.hpp"
 #include "services/local/ads/banner_strip.hpp"
 #include "services/local/ads/revenue_courier.hpp"
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"
+#include "engine/core/bool_text.hpp"
+#include "engine/host/app.hpp"
 
 namespace Services::Local {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/ref.hpp"
-#include "engine/routines/routine.hpp"
 #include "services/local/ads/ad_statistics.hpp"
 #include "services/local/ads/full_screen_ad.hpp"
 #include "services/local/local_settings.hpp"
 #include "services/mediation/mediation_client.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/routines/routine.hpp"
 
 #include <map>
 

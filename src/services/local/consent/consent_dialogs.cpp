@@ -1,9 +1,9 @@
 #include "services/local/consent/consent_dialogs.hpp"
 
+#include "toolkit/kit/dialog.hpp"
 #include "services/browser/browser.hpp"
 #include "services/browser/links.hpp"
 #include "services/services.hpp"
-#include "toolkit/kit/dialog.hpp"
 
 namespace Services::Local {
 namespace {

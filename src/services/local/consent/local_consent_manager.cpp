@@ -1,11 +1,11 @@
 #include "services/local/consent/local_consent_manager.hpp"
 
+#include "services/consent/user_consent_settings.hpp"
+#include "services/local/answer_later.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/text/localization.hpp"
-#include "services/consent/user_consent_settings.hpp"
-#include "services/local/answer_later.hpp"
 
 namespace Services::Local {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/storage/identifiers.hpp"
 #include "services/app_id/app_id_provider.hpp"
 #include "services/local/answer_later.hpp"
+#include "engine/storage/identifiers.hpp"
 
 namespace Services::Local {
 

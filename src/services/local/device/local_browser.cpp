@@ -1,7 +1,7 @@
 #include "services/local/device/local_browser.hpp"
 
-#include "engine/host/app.hpp"
 #include "services/local/event_log.hpp"
+#include "engine/host/app.hpp"
 
 namespace Services::Local {
 

@@ -1,8 +1,8 @@
 #include "services/local/device/local_notifications.hpp"
 
-#include "engine/storage/identifiers.hpp"
 #include "services/local/answer_later.hpp"
 #include "services/local/event_log.hpp"
+#include "engine/storage/identifiers.hpp"
 
 namespace Services::Local {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/haptics/haptics.hpp"
 #include "engine/core/owner.hpp"
 #include "engine/routines/routine.hpp"
-#include "services/haptics/haptics.hpp"
 
 namespace Services::Local {
 

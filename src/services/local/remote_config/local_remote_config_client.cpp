@@ -1,9 +1,9 @@
 #include "services/local/remote_config/local_remote_config_client.hpp"
 
+#include "services/local/answer_later.hpp"
 #include "engine/core/time.hpp"
 #include "engine/network/download.hpp"
 #include "engine/storage/json_text.hpp"
-#include "services/local/answer_later.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/data_file.hpp"
 #include "services/remote_config/remote_config_client.hpp"
+#include "engine/storage/data_file.hpp"
 
 namespace Services::Local {
 

@@ -1,7 +1,6 @@
 #include "toolkit/popups/animation/fade_animation_strategy.hpp"
 
 #include "toolkit/popups/popup.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 
 namespace LumoGames::PopupSystem::Scripts::AnimationStrategy {

@@ -1,7 +1,6 @@
 #include "toolkit/popups/animation/subtle_animation_strategy.hpp"
 
 #include "toolkit/popups/popup.hpp"
-
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 

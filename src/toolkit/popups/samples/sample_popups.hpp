@@ -1,9 +1,9 @@
 #pragma once
 
+#include "toolkit/popups/popup.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/core/type_name.hpp"
 #include "engine/ui/button.hpp"
-#include "toolkit/popups/popup.hpp"
 
 namespace LumoGames::PopupSystem::Examples {
 

@@ -3,7 +3,6 @@
 #include "toolkit/kit/popup_frame.hpp"
 #include "toolkit/popups/background/default_background.hpp"
 #include "toolkit/popups/samples/sample_popups.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
