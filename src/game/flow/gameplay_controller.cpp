@@ -4,6 +4,7 @@
 #include "game/flow/game_starter_base.hpp"
 #include "game/io/level_close_event_sender.hpp"
 #include "game/level/levels_manager.hpp"
+#include "game/level/target_sprite.hpp"
 #include "game/modes/cut/cut_gameplay.hpp"
 #include "game/modes/stretch/stretch_gameplay.hpp"
 #include "game/screens/ui_controller.hpp"
@@ -17,7 +18,6 @@
 #include "framework/parameterization/configs.hpp"
 #include "framework/parameterization/configs_names.hpp"
 #include "toolkit/extensions/vectors.hpp"
-#include "engine/render/sprite.hpp"
 
 #include <fmt/format.h>
 
@@ -77,8 +77,7 @@ void GameplayController::StartLevel() {
 
     const ::Level::Parameters& parameters = level->LevelParameters();
     _data.cameraController->GoNear(parameters.spongeType);
-    _hud->Initialize(parameters.gameMode, parameters.TargetBandsCount(),
-                     Engine::Sprite::Load(parameters.target));
+    _hud->Initialize(parameters.gameMode, parameters.TargetBandsCount(), LoadTargetSprite(parameters));
     _data.sharedReferences.stampController->Initialize();
     _gameplay->wasHintActivated = false;
     OnLevelStarted().Raise();

@@ -3,6 +3,7 @@
 #include "game/io/game_data.hpp"
 #include "game/level/level.hpp"
 #include "game/level/level_files.hpp"
+#include "game/level/target_sprite.hpp"
 #include "framework/advertisement/advertising.hpp"
 #include "framework/advertisement/airflux_service.hpp"
 #include "framework/core/mono_singleton.hpp"
@@ -85,10 +86,9 @@ void LevelsManager::PreloadComingLevel() {
         return;
     }
     const Level::Parameters level = LevelFiles::Load(_levels[LevelID()]);
-    for (const auto& picture : {level.target, level.stamp}) {
-        if (!picture.empty()) {
-            _comingPictures.push_back(Engine::Sprite::Load(picture));
-        }
+    _comingPictures.push_back(LoadTargetSprite(level));
+    if (!level.stamp.empty()) {
+        _comingPictures.push_back(Engine::Sprite::Load(level.stamp));
     }
 }
 
