@@ -29,7 +29,7 @@ void TryShowInterstitial(const char* trigger) {
 }
 
 void StartLevel() {
-    TryShowInterstitial(InterstitialTriggersNames::LevelStart);
+    TryShowLevelStartInterstitial();
     SetRewardedForHintWatched(false);
 }
 
@@ -48,8 +48,16 @@ void Initialize() {
         Configs::Read(ConfigsNames::InterstitialAdShowAfterRewardInGameFinish, &ConfigValue::AsBool);
     DelayedAction::Until(state.scene, Core::GameSceneState::IsReady,
                          Advertising::Banner::ShowWhenAllowedAndLoaded);
-    TryShowInterstitial(InterstitialTriggersNames::GameStart);
+    TryShowGameStartInterstitial();
     GameplayController::OnLevelStarted().Subscribe(state.scene, StartLevel);
+}
+
+void TryShowGameStartInterstitial() {
+    TryShowInterstitial(InterstitialTriggersNames::GameStart);
+}
+
+void TryShowLevelStartInterstitial() {
+    TryShowInterstitial(InterstitialTriggersNames::LevelStart);
 }
 
 Routine ShowInterstitial(std::string trigger) {

@@ -10,6 +10,10 @@ namespace Gameplay::Advertisement::GameAdvertisements {
 /// Asks for the banner once the scene is ready, and for an interstitial now and at every level start.
 void Initialize();
 
+/// Nothing waits for these two.
+void TryShowGameStartInterstitial();
+void TryShowLevelStartInterstitial();
+
 /// Each ends when the ad is over, or has been refused.
 Routine ShowInterstitial(std::string trigger);
 Routine TryShowLevelSuccessfulInterstitial();

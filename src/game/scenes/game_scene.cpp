@@ -2,16 +2,15 @@
 
 #include "game/advertisement/game_advertisements.hpp"
 #include "game/advertisement/table_ads.hpp"
-#include "game/analysis/game_analytics.hpp"
 #include "game/analysis/tutorial_analytics.hpp"
 #include "game/collections/cards_collections_manager.hpp"
 #include "game/flow/game_scene_state.hpp"
+#include "game/flow/game_services_initializer.hpp"
 #include "game/flow/game_starter.hpp"
 #include "game/flow/gameplay_controller.hpp"
 #include "game/hints/hints.hpp"
 #include "game/level/levels_manager.hpp"
 #include "game/offer_wall/offer_wall.hpp"
-#include "game/rating/game_rating.hpp"
 #include "game/scenes/play_table.hpp"
 #include "game/screens/hud.hpp"
 #include "game/settings/settings_screen.hpp"
@@ -61,9 +60,7 @@ void BuildGameScene() {
     }));
 
     // The services start when all are wired, and before the first level.
-    Rating::GameRating::Initialize(flow);
-    GameAnalytics::Initialize(skins.manager.InGameBackgroundSkins(), collections);
-    GameAdvertisements::Initialize();
+    Core::GameServicesInitializer::Initialize(flow, skins.manager.InGameBackgroundSkins(), collections);
     skins.manager.Initialize();
     levels.Initialize();
     collections.Initialize();
