@@ -166,6 +166,18 @@ TEST_F(AnalyticsPlaytest, ALevelLeftInTheBackgroundIsReportedOnceAtTheNextStart)
     EXPECT_THAT(Sent("level_finish"), IsEmpty());
 }
 
+TEST_F(AnalyticsPlaytest, OnlyALevelWithoutAResultIsReportedAsLeft) {
+    // Killed in the background during a win's celebration, during a loss's, and in the middle of play.
+    const std::vector<std::pair<std::string, bool>> absences{
+        {"solve\nwait 1", false}, {"spoil\nwait 0.3", false}, {"wait 1", true}};
+    for (const auto& [moves, isLeft] : absences) {
+        Run("settle\n" + moves + "\npause\nkill");
+        Run("settle");
+        EXPECT_EQ(Column(Events("level_finish"), "result"), std::vector<Json>(isLeft, "leave")) << moves;
+        Kill();
+    }
+}
+
 TEST_F(AnalyticsPlaytest, ALevelThatWasResumedIsNotReportedAsLeft) {
     Run("settle\npause\nresume\nkill");
     Run("settle");

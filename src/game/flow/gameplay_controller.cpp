@@ -144,7 +144,10 @@ void GameplayController::OnApplicationPause(bool isPaused) {
     if (isPaused && _gameplay) {
         _gameplay->GiveUp();
         _data.sharedReferences.vibrationController->StopVibration();
-        LevelCloseEventSender::SaveData();
+        // A won level has already moved the index on, and a decided one reports its own result.
+        if (!IsLevelDecided()) {
+            LevelCloseEventSender::SaveData();
+        }
     } else {
         LevelCloseEventSender::TryDeleteData();
     }
