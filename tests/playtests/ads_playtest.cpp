@@ -124,6 +124,32 @@ TEST_F(AdsPlaytest, ALongAbsenceEndsInANoticeAndAnInterstitial) {
     EXPECT_THAT(Interstitials(), ElementsAre("maximize_app"));
 }
 
+TEST_F(AdsPlaytest, AnInterstitialThatNeverShowedDoesNotHideTheNextReturn) {
+    struct Refusal {
+        const char* key;
+        const char* answer;
+        /// Where the request for each return is seen.
+        const char* service;
+        const char* request;
+        const char* placement;
+    };
+    UseTriggers({"maximize_app"});
+    remote["is_airflux_enabled"] = true;
+    for (const Refusal& refusal : {Refusal{"inference", "skip", "inference", "request", "adPlacementID"},
+                                   Refusal{"ads", "display_error", "mediation", "show", "placement"}}) {
+        services[refusal.key] = refusal.answer;
+        Run("settle");
+        for (int absence = 0; absence < 3; ++absence) {
+            Run("pause\nwait 40\nresume\nwait 10");
+        }
+        EXPECT_EQ(Column(Events(refusal.request, refusal.service), refusal.placement),
+                  std::vector<Json>(3, "maximize_app"))
+            << refusal.answer;
+        Kill();
+        services.erase(refusal.key);
+    }
+}
+
 TEST_F(AdsPlaytest, AMediaSourceHoldsEachKindOfAdBackUntilItsLevel) {
     services["media_source"] = "campaign";
     remote["exqiv_core_interstitial_ads_interval"] = 1000;

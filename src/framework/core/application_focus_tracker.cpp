@@ -8,6 +8,7 @@ namespace {
 
 struct State {
     std::string focusReason;
+    int focusLosses = 0;
 };
 
 } // namespace
@@ -20,9 +21,15 @@ void ApplicationFocusTracker::SetFocusReason(std::string reason) {
     Engine::Static<State>().focusReason = std::move(reason);
 }
 
+int ApplicationFocusTracker::FocusLosses() {
+    return Engine::Static<State>().focusLosses;
+}
+
 void ApplicationFocusTracker::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {
         DelayedAction::ByFrame(*this, [] { SetFocusReason(FocusReasonNames::Empty); });
+    } else {
+        ++Engine::Static<State>().focusLosses;
     }
 }
 

@@ -16,6 +16,8 @@ public:
     static const std::string& FocusReason();
     /// Called beforehand by whoever sends the player away.
     static void SetFocusReason(std::string reason);
+    /// How often the app has lost the focus, so that whoever set a reason can tell whether it was used.
+    static int FocusLosses();
 
 private:
     void OnApplicationFocus(bool hasFocus) override;

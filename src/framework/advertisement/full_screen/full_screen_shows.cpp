@@ -44,8 +44,14 @@ Routine FullScreenShows::ShowEnumerator(bool stopTimeWhenShowing, std::string pl
     if (unit.IsLoaded()) {
         Follow(watch);
     }
+    const int focusLosses = ApplicationFocusTracker::FocusLosses();
     ApplicationFocusTracker::SetFocusReason(FocusReasonNames::Advertisement);
     co_await (IsRewarded() ? strategy.ShowRewardAd(placement) : strategy.ShowInterstitialAd(placement));
+    // An ad that never took the screen must not pass the player's next absence off as its own.
+    if (ApplicationFocusTracker::FocusLosses() == focusLosses &&
+        ApplicationFocusTracker::FocusReason() == FocusReasonNames::Advertisement) {
+        ApplicationFocusTracker::SetFocusReason(FocusReasonNames::Empty);
+    }
 }
 
 void FullScreenShows::Follow(Watch& watch) {
