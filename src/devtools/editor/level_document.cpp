@@ -48,10 +48,7 @@ void LevelDocument::New() {
 }
 
 void LevelDocument::Load(const std::string& folder) {
-    Level::Parameters level = LevelFiles::Load(folder);
-    // The count says how many places get handles, and none may be lost for the lack of one.
-    level.bandsCount = std::max(level.bandsCount, static_cast<int>(level.nodesPairs.size()));
-    _manager.InstantiateLevel(folder, std::move(level));
+    _manager.InstantiateLevel(folder, LevelFiles::Load(folder));
     MarkSaved();
 }
 

@@ -22,10 +22,6 @@ Engine::Sprite LoadReference(const std::string& asset) {
     return {picture, picture->NaturalSize().x / (2 * Level::PictureHalfExtent)};
 }
 
-void DropUncountedPairs(Level::Parameters& level) {
-    level.nodesPairs.resize(std::clamp<std::ptrdiff_t>(level.bandsCount, 0, std::ssize(level.nodesPairs)));
-}
-
 std::string ProblemOf(const Action& step) {
     try {
         step();
@@ -38,9 +34,7 @@ std::string ProblemOf(const Action& step) {
 } // namespace
 
 Level::Parameters LevelEditorManager::Snapshot() const {
-    ::Level::Parameters level = _level->LevelParameters();
-    DropUncountedPairs(level);
-    return level;
+    return _level->LevelParameters();
 }
 
 void LevelEditorManager::InstantiateLevel(const std::string& id, ::Level::Parameters parameters) {
@@ -68,9 +62,13 @@ void LevelEditorManager::Clear() {
 
 void LevelEditorManager::AddBand(Vec3 first, Vec3 second) {
     ::Level::Parameters& level = _level->LevelParameters();
-    DropUncountedPairs(level);
-    level.nodesPairs.push_back({static_cast<int>(level.nodesPairs.size()), first, second});
-    level.bandsCount = static_cast<int>(level.nodesPairs.size());
+    // The new band takes the next handle. Places saved beyond the count keep their own, one further on.
+    const int index = std::clamp(level.bandsCount, 0, static_cast<int>(level.nodesPairs.size()));
+    level.nodesPairs.insert(level.nodesPairs.begin() + index, {index, first, second});
+    for (int later = index + 1; later < std::ssize(level.nodesPairs); ++later) {
+        level.nodesPairs[later].index = later;
+    }
+    level.bandsCount = index + 1;
     OnValidate();
 }
 

@@ -18,7 +18,7 @@ public:
     /// The name of the level's object, and of the folder that it is saved in.
     const std::string& ID() const { return identifier; }
 
-    /// The level as it would be played or saved: without the places of bands that its count leaves out.
+    /// The level as it would be played or saved, with any places that its count leaves without handles.
     ::Level::Parameters Snapshot() const;
 
     /// Replaces whatever is being edited.

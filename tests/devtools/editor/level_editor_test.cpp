@@ -1,4 +1,5 @@
 #include "support/editor_test.hpp"
+#include "devtools/baking/level_checks.hpp"
 #include "devtools/baking/silhouette.hpp"
 #include "devtools/editor/editor_camera.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
@@ -76,6 +77,31 @@ TEST_F(LevelEditorTest, RaisingTheCountTakesSavedPlacesFirstAndThenTheMiddle) {
     expected.push_back({.index = 2});
     EXPECT_EQ(Edited().nodesPairs, expected);
     EXPECT_EQ(Manager().Problem(), "");
+}
+
+TEST_F(LevelEditorTest, ALevelKeepsItsBandCountAndItsPlacesUntilTheyAreEdited) {
+    const std::string file = "levels/accordion/level.json";
+    std::string text = assets.Read(file);
+    text.insert(text.find("  \"bands\""), "  \"bands_count\": 3,\n");
+    assets.Write(file, text);
+
+    Click("level accordion");
+    const std::vector<NodesPair> saved = Edited().nodesPairs;
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(References().nodesEditor->Pairs().size(), 3u);
+    EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Contains("the player gets 3 bands for 4 places"));
+    Click("Save");
+    EXPECT_EQ(assets.Read(file), text);
+
+    Type("Bands", "1");
+    Drag({-4, 0}, {4, 0});
+    EXPECT_EQ(Edited().bandsCount, 2);
+    EXPECT_EQ(Edited().nodesPairs.size(), 5u);
+    Type("Bands", "5");
+    EXPECT_EQ(Edited().nodesPairs[0], saved[0]);
+    EXPECT_EQ(Edited().nodesPairs[4].firstPosition, saved[3].firstPosition);
+    Click("level bow");
+    EXPECT_EQ(Manager().ID(), "accordion") << "the edits are kept until the designer drops them";
 }
 
 TEST_F(LevelEditorTest, EachViewShowsItsOwnPreviewAndNoOther) {

@@ -12,8 +12,12 @@ void NodesEditor::UpdateEditor(Level& level) {
     while (std::ssize(_editorNodesPairs) < count && HasRoomForMore()) {
         AddNewNodesPair();
     }
+    const bool isLowered = std::ssize(_editorNodesPairs) > count;
     while (std::ssize(_editorNodesPairs) > count) {
         RemoveLastNode();
+    }
+    if (isLowered) {
+        DropUntouchedPlaces();
     }
     UpdateNodesParameters();
     if (std::ssize(_editorNodesPairs) < count) {
@@ -57,13 +61,21 @@ void NodesEditor::RemoveElement(int index) {
     Changed.Raise();
 }
 
+void NodesEditor::DropUntouchedPlaces() {
+    std::vector<Gameplay::NodesPair>& places = _level->LevelParameters().nodesPairs;
+    while (places.size() > _editorNodesPairs.size() &&
+           places.back() == Gameplay::NodesPair{.index = static_cast<int>(places.size()) - 1}) {
+        places.pop_back();
+    }
+}
+
 void NodesEditor::UpdateNodesParameters() {
     if (_editorNodesPairs.empty()) {
         return;
     }
+    // Places beyond the handles stay as they were saved, for the count to bring back.
     Level::Parameters& level = _level->LevelParameters();
-    if (level.bandsCount <= std::ssize(_editorNodesPairs) ||
-        level.nodesPairs.size() < _editorNodesPairs.size()) {
+    if (level.nodesPairs.size() < _editorNodesPairs.size()) {
         level.nodesPairs.resize(_editorNodesPairs.size());
     }
     std::ranges::transform(_editorNodesPairs, level.nodesPairs.begin(), &EditorNodesPair::ToNodesPair);

@@ -32,6 +32,8 @@ public:
 private:
     void AddNewNodesPair();
     void RemoveLastNode();
+    /// A place that still is where new handles start was made by a handle and holds nothing to keep.
+    void DropUntouchedPlaces();
     void UpdateNodesParameters();
 
     std::vector<Color> _colors;
