@@ -18,7 +18,7 @@ SaveFileContentWindow& SaveFileContentWindow::Show(std::optional<int> canvasSort
 
 void SaveFileContentWindow::Save() {
     try {
-        Engine::SafeFile::Write(Persistence::Filepath(), _contentData);
+        Engine::SafeFile::Write(Persistence::Filepath(), _contentData, Engine::SafeFile::NewFile::OwnerOnly);
         _status = "Saved. The game's next save overwrites it.";
     } catch (const std::system_error& error) {
         _status = "Not saved: " + error.code().message();

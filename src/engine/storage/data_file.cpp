@@ -59,7 +59,7 @@ void DataFile::Write(std::string_view bytes) {
         return;
     }
     _bytesWritten.reset();
-    SafeFile::Write(_path, bytes);
+    SafeFile::Write(_path, bytes, SafeFile::NewFile::OwnerOnly);
     _bytesWritten = bytes;
 }
 
@@ -69,7 +69,7 @@ bool DataFile::TryWrite(std::string_view bytes) {
 
 void DataFile::WriteOwedCopy() {
     if (_owesCopy && _bytesRead) {
-        SafeFile::Write(_path.string() + ".damaged", *_bytesRead);
+        SafeFile::Write(_path.string() + ".damaged", *_bytesRead, SafeFile::NewFile::OwnerOnly);
         _owesCopy = false;
     }
 }

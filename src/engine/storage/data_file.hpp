@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-/// A file in the app's data folder. It is only ever replaced whole, and what was found damaged in it is
-/// never overwritten before a copy lies beside it.
+/// A file in the app's data folder, which only its owner may read. It is only ever replaced whole, and what
+/// was found damaged in it is never overwritten before a copy lies beside it.
 class DataFile final {
 public:
     explicit DataFile(const std::filesystem::path& name);

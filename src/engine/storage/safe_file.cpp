@@ -3,6 +3,7 @@
 #include "engine/core/store.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,8 +27,8 @@ void Require(bool succeeded, const path& file) {
 
 class OpenFile final {
 public:
-    OpenFile(Disk& disk, path file, int flags)
-        : _disk(disk), _file(std::move(file)), _descriptor(::open(_file.c_str(), flags | O_CLOEXEC, 0600)) {
+    OpenFile(Disk& disk, path file, int flags, mode_t mode = 0)
+        : _disk(disk), _file(std::move(file)), _descriptor(::open(_file.c_str(), flags | O_CLOEXEC, mode)) {
         Require(_descriptor >= 0, _file);
     }
     OpenFile(const OpenFile&) = delete;
@@ -43,6 +44,9 @@ public:
 
     void Sync() const { Require(_disk.Sync(_descriptor) == 0, _file); }
 
+    /// Exactly these, whatever the umask.
+    void SetMode(mode_t mode) const { Require(::fchmod(_descriptor, mode) == 0, _file); }
+
 private:
     Disk& _disk;
     path _file;
@@ -51,12 +55,19 @@ private:
 
 } // namespace
 
-void Write(const path& file, std::string_view bytes) {
+void Write(const path& file, std::string_view bytes, NewFile newFile) {
     Disk& disk = *Static<State>().disk;
     // Named after the process, so that two running copies of the app never write into one file.
     const path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+    struct stat replaced{};
+    const bool isReplacing = ::stat(file.c_str(), &replaced) == 0;
     try {
-        const OpenFile output(disk, temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile output(disk, temporary, O_WRONLY | O_CREAT | O_TRUNC,
+                              newFile == NewFile::OwnerOnly ? 0600 : 0666);
+        if (isReplacing) {
+            // Past the umask, which is for new files only.
+            output.SetMode(replaced.st_mode & 07777);
+        }
         output.Write(bytes);
         output.Sync();
         Require(disk.Rename(temporary, file) == 0, file);

@@ -102,7 +102,7 @@ void SaveFileTools::Write() {
     // The game would take anything else for a damaged file, and start over.
     Engine::ParseJsonObject(_text);
     std::filesystem::create_directories(_file.parent_path());
-    Engine::SafeFile::Write(_file, _text);
+    Engine::SafeFile::Write(_file, _text, Engine::SafeFile::NewFile::OwnerOnly);
     Read();
     _prompts.Tell("Written: " + _file.string());
 }
