@@ -8,7 +8,8 @@
 #include "game/level/levels_manager.hpp"
 #include "game/screens/editor_ui_controller.hpp"
 #include "game/stage/backdrop.hpp"
-#include "framework/io/persistence.hpp"
+#include "framework/io/data_block_names.hpp"
+#include "framework/io/data_blocks.hpp"
 #include "framework/parameterization/configs.hpp"
 #include "toolkit/kit/widgets.hpp"
 
@@ -23,8 +24,12 @@ void StartFramework() {
     namespace Names = ExQiv::Parameterization::ConfigsNames;
     Configs::Actual().Initialize(Services::DefaultValues{{Names::LevelsOrder, std::string("[0]")},
                                                          {Names::TotalSnapThreshold, SnapThreshold}});
-    ExQiv::IO::Persistence::Load();
-    Gameplay::IO::GameData::Get().currentLevel = LevelIndex;
+    // Every run plays from fresh progress of its own, whatever an earlier one left.
+    namespace DataBlocks = ExQiv::IO::Persistence::DataBlocks;
+    auto progress = std::make_shared<Gameplay::IO::GameData>();
+    progress->currentLevel = LevelIndex;
+    DataBlocks::Remove(DataBlockNames::GameData, true);
+    DataBlocks::Add(DataBlockNames::GameData, std::move(progress));
 }
 
 UI::EditorUIController& MakeBandCounter(GameObject& parent) {

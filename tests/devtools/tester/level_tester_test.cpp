@@ -3,6 +3,7 @@
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "devtools/tester/editor_gameplay_controller.hpp"
 #include "game/bands/band.hpp"
+#include "game/io/game_data.hpp"
 #include "game/level/level_files.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -54,6 +55,22 @@ TEST_F(LevelTesterTest, TheEditedLevelIsLostAndWonWithoutTouchingThePlayersSave)
     EXPECT_EQ(data.Read("save.json"), save);
     Click("Back to the editor");
     EXPECT_EQ(Edited().bandsCount, 2);
+}
+
+TEST_F(LevelTesterTest, EachRunStartsFromFreshProgress) {
+    MakeClover("four");
+    for (int run = 1; run <= 2; ++run) {
+        Click("Play this level");
+        Gameplay::IO::GameData& progress = Gameplay::IO::GameData::Get();
+        EXPECT_EQ(progress.currentLevel, 1) << run;
+        EXPECT_TRUE(progress.soundEnabled) << run;
+        progress.soundEnabled = false;
+        Lay({0, -5.5f}, {0, 5.5f});
+        Lay({-5.5f, 0}, {5.5f, 0});
+        EXPECT_EQ(Message(), "Won.");
+        EXPECT_EQ(progress.currentLevel, 2);
+        Click("Back to the editor");
+    }
 }
 
 TEST_F(LevelTesterTest, LeavingAtAnyMomentLeavesNothingBehind) {
