@@ -205,8 +205,12 @@ TEST_F(AdsPlaytest, RevenueReachesEveryServiceAndNoKeyReachesTheLog) {
     EXPECT_THAT(Column(impressions, "adType"), ElementsAre("other", "interstitial_ad", "rewarded_ad"));
     EXPECT_THAT(Column(impressions, "adPlacementID"),
                 ElementsAre("in-game-banner", "level_win", "hint_pressed"));
-    EXPECT_TRUE(WasLogged("ad_unit_name"));
-    EXPECT_FALSE(WasLogged("example-"));
+    // An ad unit ships inside every copy of the game; an account's key does not.
+    EXPECT_TRUE(WasLogged("Interstitial ad loaded: example-unit-interstitial"));
+    EXPECT_TRUE(WasLogged("ad_unit_name : example-unit-rewarded"));
+    for (const char* key : {"example-mediation-key", "example-attribution-key"}) {
+        EXPECT_FALSE(WasLogged(key)) << key;
+    }
 }
 
 TEST_F(AdsPlaytest, TheHudStandsClearOfTheBannerAndTheTableAdTakesATapButNoSlide) {

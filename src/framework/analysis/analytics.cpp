@@ -30,23 +30,11 @@ int WholeSecondsPlayed() {
     return static_cast<int>(std::clamp<double>(Core::SessionInfo::TotalPlayTime(), INT_MIN, INT_MAX));
 }
 
-/// Ad unit identifiers belong to the publisher's account, and stay out of the log.
-AnalyticsEvent WithoutAdUnits(const AnalyticsEvent& analyticsEvent) {
-    constexpr std::array names{"adUnitIdentifier", "ad_unit_name", "ad_unit", "placementId"};
-    AnalyticsEvent shown(analyticsEvent.Name());
-    for (const Parameter& parameter : analyticsEvent.Parameters()) {
-        const std::string& name = parameter.Name();
-        const bool isAdUnit = std::ranges::count(names, name) > 0;
-        shown.WithParameter(name, isAdUnit ? Services::HiddenAdUnit : parameter.ValueAsObject());
-    }
-    return shown;
-}
-
 } // namespace
 
 void TryLogEvent(std::string_view sdk, const AnalyticsEvent& analyticsEvent) {
-    Log::Info("Analysis", fmt::format("Analytics event was sent to {0}: {1}", sdk,
-                                      WithoutAdUnits(analyticsEvent).ToString()));
+    Log::Info("Analysis",
+              fmt::format("Analytics event was sent to {0}: {1}", sdk, analyticsEvent.ToString()));
 }
 
 void AddGlobalParameters(AnalyticsEvent& analyticsEvent) {

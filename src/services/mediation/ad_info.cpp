@@ -11,8 +11,8 @@ const char* FormatCode(AdFormat format) {
 }
 
 std::string AdInfo::ToString() const {
-    return fmt::format("[format: {}, network: {}, placement: {}, revenue: {}]", adFormat, networkName,
-                       placement, revenue);
+    return fmt::format("[ad unit: {}, format: {}, network: {}, placement: {}, revenue: {}]", adUnitIdentifier,
+                       adFormat, networkName, placement, revenue);
 }
 
 std::string AdError::ToString() const {

@@ -9,9 +9,6 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 /// How `AdInfo` spells a format: "BANNER", "INTER" or "REWARDED".
 const char* FormatCode(AdFormat format);
 
-/// Stands in log lines for an ad unit's identifier, which belongs to the publisher's account.
-inline constexpr const char* HiddenAdUnit = "(hidden)";
-
 /// What the mediation knows of one ad.
 struct AdInfo {
     std::string adUnitIdentifier;
@@ -21,7 +18,7 @@ struct AdInfo {
     /// In US dollars; negative when the network could not tell.
     double revenue = 0;
 
-    /// For logs, so it leaves the ad unit's identifier out.
+    /// For logs.
     std::string ToString() const;
 };
 

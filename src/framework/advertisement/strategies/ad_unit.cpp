@@ -48,7 +48,7 @@ void AdUnit::Listen() {
     });
     callbacks.Clicked.Subscribe(*this, [this](const std::string& id, const AdInfo& info) {
         _events.Clicked.Raise(id, info);
-        LogInfo(fmt::format("clicked: {}", HiddenAdUnit));
+        LogInfo("clicked: " + id);
     });
     // Off the main thread: nothing but passing it on.
     callbacks.RevenuePaid.Subscribe(

@@ -64,23 +64,23 @@ bool BannerAdUnit::RequireId(const char* consequence) const {
 }
 
 void BannerAdUnit::OnLoaded(const AdInfo& info) {
-    LogInfo(fmt::format("loaded. Banner id: {}. Ad Info: {}", HiddenAdUnit, info.ToString()));
+    LogInfo(fmt::format("loaded. Banner id: {}. Ad Info: {}", Id(), info.ToString()));
 }
 
 void BannerAdUnit::OnLoadFailed(const AdError& error) {
-    LogWarning(fmt::format("load failed. Banner id: {}. Error info: {}.", HiddenAdUnit, error.ToString()));
+    LogWarning(fmt::format("load failed. Banner id: {}. Error info: {}.", Id(), error.ToString()));
 }
 
 void BannerAdUnit::OnCollapsed(const std::string& id, const AdInfo& info) {
     _isExpanded = false;
     _events.Collapsed.Raise(id, info);
-    LogInfo(fmt::format("collapsed: {}", HiddenAdUnit));
+    LogInfo("collapsed: " + id);
 }
 
 void BannerAdUnit::OnExpanded(const std::string& id, const AdInfo& info) {
     _isExpanded = true;
     _events.Expanded.Raise(id, info);
-    LogInfo(fmt::format("expanded: {}", HiddenAdUnit));
+    LogInfo("expanded: " + id);
 }
 
 } // namespace ExQiv::Advertisement::Strategies

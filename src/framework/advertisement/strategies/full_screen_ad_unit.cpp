@@ -41,36 +41,35 @@ Routine FullScreenAdUnit::WaitUntilShown() {
 
 void FullScreenAdUnit::OnLoaded(const AdInfo&) {
     _isLoadResultKnown = true;
-    LogInfo(fmt::format("loaded: {}", HiddenAdUnit));
+    LogInfo("loaded: " + Id());
 }
 
 void FullScreenAdUnit::OnLoadFailed(const AdError&) {
     _isLoadResultKnown = true;
-    LogWarning(fmt::format("load failed: {}", HiddenAdUnit));
+    LogWarning("load failed: " + Id());
 }
 
 void FullScreenAdUnit::OnHidden(const std::string& id, const AdInfo& info) {
     _isLoaded = false;
     _events.Hidden.Raise(id, info);
-    LogInfo(fmt::format("hidden: {}", HiddenAdUnit));
+    LogInfo("hidden: " + id);
 }
 
 void FullScreenAdUnit::OnDisplayed(const std::string& id, const AdInfo& info) {
     _events.Displayed.Raise(id, info);
-    LogInfo(fmt::format("displayed: {}", HiddenAdUnit));
+    LogInfo("displayed: " + id);
 }
 
 void FullScreenAdUnit::OnDisplayFailed(const std::string& id, const AdError& error, const AdInfo& info) {
     _isLoaded = false;
     _events.DisplayFailed.Raise(id, info);
-    LogWarning(fmt::format("failed to display. {} id: {}. Error info: {}.", Title(), HiddenAdUnit,
-                           error.ToString()));
+    LogWarning(fmt::format("failed to display. {} id: {}. Error info: {}.", Title(), id, error.ToString()));
 }
 
 void FullScreenAdUnit::OnReceivedReward(const std::string& id, const AdReward& reward, const AdInfo& info) {
     _lastReward = reward;
     _events.ReceivedReward.Raise(id, reward, info);
-    LogInfo(fmt::format("receive reward. Rewarded id: {}. {}", HiddenAdUnit, reward.ToString()));
+    LogInfo(fmt::format("receive reward. Rewarded id: {}. {}", id, reward.ToString()));
 }
 
 } // namespace ExQiv::Advertisement::Strategies
