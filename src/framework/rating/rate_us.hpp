@@ -15,7 +15,7 @@ public:
 
     static RateUs& Instance();
 
-    /// Reads the remote rules. When they are malformed it throws, and no prompt is ever allowed.
+    /// Reads the remote rules. Malformed ones are logged, and the shipped rules hold.
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }
 
