@@ -6,6 +6,7 @@
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
         int TargetBandsCount() const;
         std::vector<Gameplay::NodesPair> PairsOfType(NodeType type) const;
         Parameters Clone() const { return *this; }
+
+        /// The makers' conveniences: they show the folder of the stamp, or of the target, in the system's
+        /// file browser and return it. They throw for a picture that is missing or lies outside the levels.
+        std::filesystem::path OpenStampsFolder() const;
+        std::filesystem::path OpenTargetsFolder() const;
 
         bool operator==(const Parameters&) const = default;
     };

@@ -48,6 +48,19 @@ void CopyPicture(const std::string& from, const std::string& to) {
 
 } // namespace
 
+std::filesystem::path FolderOf(const std::string& picture) {
+    const std::filesystem::path root = std::filesystem::weakly_canonical(Resources::Path(Root));
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(Resources::Path(picture)).parent_path();
+    if (std::ranges::mismatch(root, folder).in1 != root.end()) {
+        throw std::runtime_error(fmt::format("{} lies outside the levels' folder.", picture));
+    }
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::runtime_error(fmt::format("There is no folder for {}: save the level first.", picture));
+    }
+    return folder;
+}
+
 std::vector<std::string> LoadCatalog() {
     std::vector<std::string> folders;
     for (const Engine::JsonReader& entry : Resources::LoadJson(Catalog).Items()) {

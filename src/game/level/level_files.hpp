@@ -24,6 +24,10 @@ bool IsFolderName(std::string_view name);
 std::string PathOf(const std::string& folder);
 std::string StampOf(const std::string& folder);
 
+/// The folder on disk of a level's picture, given by its asset path. Throws `std::runtime_error` when the
+/// folder is missing or lies outside the levels, where a typed path may lead.
+std::filesystem::path FolderOf(const std::string& picture);
+
 /// A picture that the folder lacks comes back as an empty path.
 Level::Parameters Load(const std::string& folder);
 

@@ -255,13 +255,33 @@ TEST_F(LevelEditorTest, ALevelWithoutBandsStaysOutOfTheGame) {
 TEST_F(LevelEditorTest, AStampDrawnIntoTheLevelsFolderIsPickedUp) {
     MakeClover("four");
     Click("Save");
-    Click("Open folder");
+    Click("Target's folder");
     EXPECT_THAT(host.openedFolders, testing::ElementsAre(assets.Path() / "levels/four"));
 
     assets.Write("levels/four/stamp.svg", assets.Read("levels/bow/stamp.svg"));
     Click("Reload stamp");
     EXPECT_EQ(Sponge().Material().GetTexture("_ImageTexture")->File(),
               assets.Path() / "levels/four/stamp.svg");
+}
+
+TEST_F(LevelEditorTest, ThePicturesFoldersOpenOnlyInsideTheLevels) {
+    MakeClover("four");
+    for (const auto& [stamp, opened] : {std::pair("", ""),
+                                        {"levels/bow/stamp.svg", "levels/bow"},
+                                        {"levels/../effects/sparkle.svg", ""},
+                                        {"effects/puff.svg", ""}}) {
+        Type("Stamp", stamp);
+        host.openedFolders.clear();
+        Click("Stamp's folder");
+        EXPECT_EQ(host.openedFolders,
+                  *opened ? std::vector{assets.Path() / opened} : std::vector<std::filesystem::path>())
+            << stamp;
+    }
+    Click("Target's folder");
+    EXPECT_THAT(Message(), HasSubstr("no target"));
+    Click("Save");
+    Click("Target's folder");
+    EXPECT_THAT(host.openedFolders, testing::ElementsAre(assets.Path() / "levels/four"));
 }
 
 using LevelEditorPlaytest = LevelEditorTest;

@@ -122,17 +122,22 @@ void Inspector::DrawMaterials(Level::Parameters& level) {
 
 bool Inspector::DrawSprites(Level::Parameters& level) {
     const bool hasChanged = Fields::Asset("Stamp", level.stamp, SavedStamps);
-    const ImVec2 size = Fields::Share(2);
+    const ImVec2 size = Fields::Share(3);
     if (Gui::Button("Reload stamp", size)) {
         _prompts.Try([&] { ReloadStamp(level); });
         _manager.OnValidate();
     }
     Fields::Tooltip("After you have drawn or changed stamp.svg");
     ImGui::SameLine();
-    if (Gui::Button("Open folder", size)) {
-        _prompts.Try([this] { OpenLevelFolder(); });
+    if (Gui::Button("Stamp's folder", size)) {
+        _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenStampsFolder().string()); });
     }
-    Fields::Tooltip("Where the stamp and the target are kept. Saving draws the target.");
+    Fields::Tooltip("Where the stamp is kept");
+    ImGui::SameLine();
+    if (Gui::Button("Target's folder", size)) {
+        _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenTargetsFolder().string()); });
+    }
+    Fields::Tooltip("Where the target is kept: draw stamp.svg beside it. Saving draws the target.");
     return hasChanged;
 }
 
@@ -161,14 +166,6 @@ void Inspector::ReloadStamp(Level::Parameters& level) {
         _manager.RequireValid();
     }
     _manager.References().editorStamp->RePrintStamp();
-}
-
-void Inspector::OpenLevelFolder() {
-    const std::string folder = LevelFiles::PathOf(_manager.ID());
-    if (!Resources::Exists(folder)) {
-        throw std::runtime_error("Save the level first: that makes its folder.");
-    }
-    _prompts.OpenFolder(Resources::Path(folder));
 }
 
 } // namespace LevelEditor

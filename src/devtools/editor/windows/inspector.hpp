@@ -22,7 +22,6 @@ private:
     bool DrawExtras(Level::Parameters& level);
 
     void ReloadStamp(Level::Parameters& level);
-    void OpenLevelFolder();
 
     LevelEditorManager& _manager;
     Prompts& _prompts;
