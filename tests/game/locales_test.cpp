@@ -31,6 +31,8 @@ std::multiset<std::string> Placeholders(const std::string& text) {
 TEST_F(Locales, EveryLanguageHasTheEnglishTermsAndPlaceholdersAndCanBeDrawn) {
     const Texts english = Read("en");
     for (const std::string_view language : Localization::Languages) {
+        // The faces that draw a text depend on its language.
+        Localization::SetLanguage(language);
         Texts texts = Read(language);
         for (const auto& [term, original] : english) {
             SCOPED_TRACE(fmt::format("{} in {}", term, language));

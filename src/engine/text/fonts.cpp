@@ -3,6 +3,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/core/store.hpp"
+#include "engine/text/localization.hpp"
 
 #include <SDL_ttf.h>
 #include <unicode/utf8.h>
@@ -18,7 +19,18 @@ constexpr int PointsPerPixel = 8;
 class Face final {
 public:
     explicit Face(const JsonReader& json)
-        : _thickening(json.Get("thickening", 0.0f)), _measuring(Open(json)), _drawing(Open(json)) {}
+        : _file(json.Get<std::string>("file")),
+          _languages(json.Get("languages", std::vector<std::string>{})),
+          _thickening(json.Get("thickening", 0.0f)),
+          _measuring(Open(json)),
+          _drawing(Open(json)) {}
+
+    const std::string& File() const { return _file; }
+
+    /// One that names no language serves them all.
+    bool Serves(std::string_view language) const {
+        return _languages.empty() || std::ranges::find(_languages, language) != _languages.end();
+    }
 
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(_measuring.get(), character); }
 
@@ -66,6 +78,8 @@ private:
         return coverage;
     }
 
+    std::string _file;
+    std::vector<std::string> _languages;
     /// Makes up for a face that has no bold cut; a fraction of the font size.
     float _thickening;
     Font _measuring;
@@ -89,6 +103,12 @@ struct Library {
         faces.clear();
         TTF_Quit();
     }
+
+    Face* Find(char32_t character, std::string_view language) {
+        const auto found = std::ranges::find_if(
+            faces, [&](const Face& face) { return face.Serves(language) && face.Has(character); });
+        return found != faces.end() ? &*found : nullptr;
+    }
 };
 
 /// A stretch of a line that one face draws; none draws it when all lack its glyphs.
@@ -98,14 +118,14 @@ struct Run {
 };
 
 std::vector<Run> SplitIntoRuns(std::string_view text) {
-    std::vector<Face>& faces = Static<Library>().faces;
+    Library& library = Static<Library>();
+    const std::string& language = Localization::Language();
     std::vector<Run> runs;
     for (int end = 0; end < std::ssize(text);) {
         const int begin = end;
         UChar32 character = 0;
         U8_NEXT_OR_FFFD(text.data(), end, int(text.size()), character);
-        const auto found = std::ranges::find_if(faces, [&](const Face& face) { return face.Has(character); });
-        Face* face = found != faces.end() ? &*found : nullptr;
+        Face* face = library.Find(character, language);
         if (runs.empty() || runs.back().face != face) {
             runs.push_back({face});
         }
@@ -120,6 +140,11 @@ bool HasAllGlyphs(std::string_view text) {
     return std::ranges::all_of(SplitIntoRuns(text), [](const Run& run) {
         return run.face || run.text.find_first_not_of('\n') == std::string::npos;
     });
+}
+
+std::string FileFor(char32_t character) {
+    const Face* face = Static<Library>().Find(character, Localization::Language());
+    return face ? face->File() : "";
 }
 
 float Width(std::string_view line) {

@@ -1,6 +1,7 @@
 #include "engine/text/text.hpp"
 
 #include "engine/text/fonts.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/ui_painter.hpp"
 
 namespace Engine {
@@ -29,6 +30,10 @@ void Text::SetText(std::string text) {
         _text = std::move(text);
         _layout.reset();
     }
+}
+
+void Text::Awake() {
+    Localization::LanguageChanged().Subscribe(*this, [this] { _layout.reset(); });
 }
 
 float Text::PreferredWidth(std::string_view line) const {

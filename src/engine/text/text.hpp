@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// UTF-8 text that wraps and shrinks to fit its rectangle. It is laid out and rasterised only when it is
-/// drawn, and again only after a change.
+/// drawn, and again only after a change, also of the language, which may choose other faces.
 class Text final : public Graphic {
 public:
     explicit Text(std::string text = {}, TextStyle style = {});
@@ -26,6 +26,8 @@ public:
     void Paint(UiPainter& painter, const Area& area) override;
 
 private:
+    void Awake() override;
+
     /// The letters in white, over their outline where there is one.
     struct Raster {
         TexturePtr texture;

@@ -1,4 +1,5 @@
 #include "support/app_test.hpp"
+#include "engine/text/fonts.hpp"
 #include "engine/text/localized_text.hpp"
 #include "engine/text/text.hpp"
 
@@ -65,6 +66,31 @@ TEST_F(Texts, WithoutAChoiceTheFirstKnownLanguageOfTheSystemHolds) {
 TEST_F(Texts, EveryLanguageHasItsGlyphs) {
     EXPECT_FALSE(Make("Größe ğİş ¿ção? Уровень\n关卡 レベル 레벨 ด่าน", {1, 1}).HasMissingGlyphs());
     EXPECT_TRUE(Make("Level \U00013000", {1, 1}).HasMissingGlyphs());
+}
+
+TEST_F(Texts, EachLanguageIsDrawnInItsOwnFaces) {
+    // Many kanji differ in form from their Chinese twins, and the Chinese face was not drawn for Hangul. What
+    // a language's face lacks comes from the next face that has it.
+    const std::vector<std::tuple<std::string, std::u32string, std::string>> cases{
+        {"ja", U"直骨ぎ！", "maruberi"}, {"ja", U"这", "wqy"},       {"ja", U"L7", "comfortaa"},
+        {"zh-CN", U"直骨ぎ", "wqy"},     {"ko", U"꽉조！", "nanum"}, {"ko", U"骨", "wqy"},
+        {"en", U"直꽉", "wqy"},
+    };
+    for (const auto& [language, characters, face] : cases) {
+        Localization::SetLanguage(language);
+        for (const char32_t character : characters) {
+            EXPECT_THAT(Fonts::FileFor(character), testing::HasSubstr(face))
+                << fmt::format("U+{:04X} in {}", std::uint32_t(character), language);
+        }
+    }
+
+    // A text that was laid out before the change is measured in the new faces.
+    Localization::SetLanguage("en");
+    Text& text = Make("꽉 조이면", {1000, 100});
+    const float inChinese = text.Layout().lines.at(0).width;
+    Localization::SetLanguage("ko");
+    EXPECT_NE(text.Layout().lines.at(0).width, inChinese);
+    EXPECT_EQ(text.Layout().lines.at(0).width, Make("꽉 조이면", {1000, 100}).Layout().lines.at(0).width);
 }
 
 TEST_F(Texts, ALabelFollowsTheLanguageAndFallsBackToEnglish) {
