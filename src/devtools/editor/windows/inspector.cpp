@@ -122,13 +122,12 @@ void Inspector::DrawMaterials(Level::Parameters& level) {
 
 bool Inspector::DrawSprites(Level::Parameters& level) {
     const bool hasChanged = Fields::Asset("Stamp", level.stamp, SavedStamps);
-    const ImVec2 size = Fields::Share(3);
-    if (Gui::Button("Reload stamp", size)) {
+    if (Gui::Button("Reload stamp", Fields::Share(1))) {
         _prompts.Try([&] { ReloadStamp(level); });
         _manager.OnValidate();
     }
     Fields::Tooltip("After you have drawn or changed stamp.svg");
-    ImGui::SameLine();
+    const ImVec2 size = Fields::Share(2);
     if (Gui::Button("Stamp's folder", size)) {
         _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenStampsFolder().string()); });
     }
