@@ -3,13 +3,12 @@
 #include "game/level/level_files.hpp"
 #include "engine/host/app.hpp"
 
-#include <fmt/format.h>
-
 namespace {
 
-std::filesystem::path OpenFolderOf(const std::string& picture, const char* what) {
+/// `missing` is what the maker is told when the level has no such picture.
+std::filesystem::path OpenFolderOf(const std::string& picture, const char* missing) {
     if (picture.empty()) {
-        throw std::runtime_error(fmt::format("The level has no {} yet.", what));
+        throw std::runtime_error(missing);
     }
     const std::filesystem::path folder = Gameplay::LevelFiles::FolderOf(picture);
     Engine::App::Current().GetHost().OpenFolder(folder);
@@ -24,11 +23,11 @@ int Level::Parameters::TargetBandsCount() const {
 }
 
 std::filesystem::path Level::Parameters::OpenStampsFolder() const {
-    return OpenFolderOf(stamp, "stamp");
+    return OpenFolderOf(stamp, "The level has no stamp yet.");
 }
 
 std::filesystem::path Level::Parameters::OpenTargetsFolder() const {
-    return OpenFolderOf(target, "target: saving draws it");
+    return OpenFolderOf(target, "The level has no target yet: saving draws it.");
 }
 
 std::vector<Gameplay::NodesPair> Level::Parameters::PairsOfType(NodeType type) const {
