@@ -22,6 +22,10 @@ constexpr float SwipeRoom = 0.6f;
 /// Some ink must spill, or a colour would not reach the rim.
 constexpr float MostSpilledInk = 0.3f;
 
+std::string Bands(int count) {
+    return fmt::format("{} band{}", count, count == 1 ? "" : "s");
+}
+
 class Checker final {
 public:
     explicit Checker(const Level::Parameters& level)
@@ -56,7 +60,15 @@ private:
             Warn("a cut level needs a band to cut, and a stretch level can have none");
         }
         if (!IsCutLevel() && _level.bandsCount != std::ssize(_level.nodesPairs)) {
-            Warn("the player gets {} bands for {} places", _level.bandsCount, _level.nodesPairs.size());
+            Warn("the player gets {} for {} places", Bands(_level.bandsCount), _level.nodesPairs.size());
+        }
+        // The editor gives handles to the first places only, as many as the count.
+        for (const NodesPair& pair : _level.nodesPairs) {
+            if (pair.index >= _level.bandsCount) {
+                Warn("band {0} has no handle, as the level has {1}: raise the count to {0} to edit the band, "
+                     "or lower it to leave the band out",
+                     pair.index + 1, Bands(_level.bandsCount));
+            }
         }
     }
 

@@ -34,12 +34,18 @@ std::string ProblemOf(const Action& step) {
 } // namespace
 
 Level::Parameters LevelEditorManager::Snapshot() const {
-    return _level->LevelParameters();
+    Level::Parameters level = _level->LevelParameters();
+    if (level.bandsCount != _givenBandsCount) {
+        const auto handles = static_cast<std::size_t>(std::max(level.bandsCount, 0));
+        level.nodesPairs.resize(std::min(level.nodesPairs.size(), handles));
+    }
+    return level;
 }
 
 void LevelEditorManager::InstantiateLevel(const std::string& id, ::Level::Parameters parameters) {
     Clear();
     identifier = id;
+    _givenBandsCount = parameters.bandsCount;
     _level = Object().AddChild(id).Add<::Level>(std::move(parameters));
     OnValidate();
 }
@@ -65,9 +71,7 @@ void LevelEditorManager::AddBand(Vec3 first, Vec3 second) {
     // The new band takes the next handle. Places saved beyond the count keep their own, one further on.
     const int index = std::clamp(level.bandsCount, 0, static_cast<int>(level.nodesPairs.size()));
     level.nodesPairs.insert(level.nodesPairs.begin() + index, {index, first, second});
-    for (int later = index + 1; later < std::ssize(level.nodesPairs); ++later) {
-        level.nodesPairs[later].index = later;
-    }
+    Nodes::NodesEditor::Renumber(level.nodesPairs);
     level.bandsCount = index + 1;
     OnValidate();
 }

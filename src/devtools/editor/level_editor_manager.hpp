@@ -18,7 +18,8 @@ public:
     /// The name of the level's object, and of the folder that it is saved in.
     const std::string& ID() const { return identifier; }
 
-    /// The level as it would be played or saved, with any places that its count leaves without handles.
+    /// The level as it would be played or saved. Places that its count leaves without handles are kept only
+    /// while the count is the one that the level came with; after that, the handles are the level.
     ::Level::Parameters Snapshot() const;
 
     /// Replaces whatever is being edited.
@@ -49,6 +50,7 @@ private:
 
     LevelEditorReferences& _references;
     Ref<::Level> _level;
+    int _givenBandsCount = 0;
     std::string _shownReference;
     std::string _problem;
     std::string _referenceProblem;

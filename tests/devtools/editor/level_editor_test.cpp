@@ -2,6 +2,7 @@
 #include "devtools/baking/level_checks.hpp"
 #include "devtools/baking/silhouette.hpp"
 #include "devtools/editor/editor_camera.hpp"
+#include "devtools/editor/nodes/nodes_editor.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/level_files.hpp"
@@ -79,29 +80,49 @@ TEST_F(LevelEditorTest, RaisingTheCountTakesSavedPlacesFirstAndThenTheMiddle) {
     EXPECT_EQ(Manager().Problem(), "");
 }
 
-TEST_F(LevelEditorTest, ALevelKeepsItsBandCountAndItsPlacesUntilTheyAreEdited) {
+TEST_F(LevelEditorTest, PlacesBeyondTheCountAreKeptOnlyUntilTheCountChanges) {
     const std::string file = "levels/accordion/level.json";
     std::string text = assets.Read(file);
-    text.insert(text.find("  \"bands\""), "  \"bands_count\": 3,\n");
+    text.insert(text.find("  \"bands\""), "  \"bands_count\": 1,\n");
     assets.Write(file, text);
 
     Click("level accordion");
     const std::vector<NodesPair> saved = Edited().nodesPairs;
     ASSERT_EQ(saved.size(), 4u);
-    EXPECT_EQ(References().nodesEditor->Pairs().size(), 3u);
-    EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Contains("the player gets 3 bands for 4 places"));
+    EXPECT_EQ(References().nodesEditor->Pairs().size(), 1u);
+    const std::vector<std::string> warnings = Baking::CheckLevel(Edited());
+    EXPECT_THAT(warnings, testing::Contains("the player gets 1 band for 4 places"));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("band 4 has no handle, as the level has 1 band")));
     Click("Save");
     EXPECT_EQ(assets.Read(file), text);
 
+    Type("Bands", "2");
+    EXPECT_EQ(Edited().nodesPairs.size(), 2u) << "the level is what its handles show";
     Type("Bands", "1");
+    EXPECT_EQ(Edited().nodesPairs, saved) << "back to the count that the file gave";
+
+    Click("remove 1");
+    Type("Bands", "1");
+    std::vector<NodesPair> expected(saved.begin() + 1, saved.end());
+    LevelEditor::Nodes::NodesEditor::Renumber(expected);
+    EXPECT_EQ(Edited().nodesPairs, expected);
+
     Drag({-4, 0}, {4, 0});
     EXPECT_EQ(Edited().bandsCount, 2);
-    EXPECT_EQ(Edited().nodesPairs.size(), 5u);
-    Type("Bands", "5");
-    EXPECT_EQ(Edited().nodesPairs[0], saved[0]);
-    EXPECT_EQ(Edited().nodesPairs[4].firstPosition, saved[3].firstPosition);
+    EXPECT_EQ(Edited().nodesPairs.size(), 2u);
+    Type("Bands", "4");
+    EXPECT_EQ(Edited().nodesPairs[0], expected[0]);
+    EXPECT_EQ(Edited().nodesPairs[3].firstPosition, saved[3].firstPosition) << "a band drawn in front";
     Click("level bow");
     EXPECT_EQ(Manager().ID(), "accordion") << "the edits are kept until the designer drops them";
+    Click("Drop them");
+
+    text = assets.Read("levels/bow/level.json");
+    text.insert(text.find("  \"bands\""), "  \"bands_count\": 1,\n");
+    assets.Write("levels/bow/level.json", text);
+    Click("level bow");
+    EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Contains(HasSubstr("band 2 has no handle")))
+        << "a cut level too";
 }
 
 TEST_F(LevelEditorTest, EachViewShowsItsOwnPreviewAndNoOther) {

@@ -1,5 +1,6 @@
 #include "playtest/driver.hpp"
 #include "support/editor_test.hpp"
+#include "devtools/baking/level_checks.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "devtools/tester/editor_gameplay_controller.hpp"
 #include "game/bands/band.hpp"
@@ -7,6 +8,7 @@
 #include "game/level/level_files.hpp"
 #include "engine/scene/scene.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using namespace GuiUser;
@@ -55,6 +57,40 @@ TEST_F(LevelTesterTest, TheEditedLevelIsLostAndWonWithoutTouchingThePlayersSave)
     EXPECT_EQ(data.Read("save.json"), save);
     Click("Back to the editor");
     EXPECT_EQ(Edited().bandsCount, 2);
+}
+
+TEST_F(LevelTesterTest, ALoweredCountIsPlayedAndSavedAsTheEditorShowsIt) {
+    for (const auto& [level, count] : {std::pair("owl", 2), {"accordion", 2}}) {
+        SCOPED_TRACE(level);
+        Click(fmt::format("level {}", level));
+        Type("Bands", std::to_string(count));
+        Click("Save");
+        const Engine::Json file =
+            Engine::Json::parse(assets.Read(fmt::format("levels/{}/level.json", level)));
+        EXPECT_EQ(file["bands"].size(), static_cast<std::size_t>(count));
+        EXPECT_FALSE(file.contains("bands_count"));
+        EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Not(testing::Contains(HasSubstr("no handle"))));
+
+        Click("Play this level");
+        const Level::Parameters& played = Scene::Current()
+                                              .Find<LevelEditor::Tester::EditorGameplayController>()
+                                              ->Level()
+                                              ->LevelParameters();
+        EXPECT_EQ(played.nodesPairs.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(played.bandsCount, count);
+        Click("Back to the editor");
+    }
+
+    Click("level bow");
+    const std::string bow = assets.Read("levels/bow/level.json");
+    Type("Bands", "1");
+    EXPECT_THAT(Baking::CheckLevel(Edited()),
+                testing::Contains(HasSubstr("a cut level needs a band to cut")));
+    Click("Save");
+    EXPECT_THAT(Message(), HasSubstr("needs a band to place or to cut"));
+    EXPECT_EQ(assets.Read("levels/bow/level.json"), bow);
+    Click("Play this level");
+    EXPECT_THAT(Message(), HasSubstr("nothing to play"));
 }
 
 TEST_F(LevelTesterTest, EachRunStartsFromFreshProgress) {

@@ -53,6 +53,7 @@ void NodesEditor::RemoveElement(int index) {
     UpdateNodesParameters();
     Level::Parameters& level = _level->LevelParameters();
     level.nodesPairs.erase(level.nodesPairs.begin() + _editorNodesPairs.at(index).index);
+    Renumber(level.nodesPairs);
     --level.bandsCount;
     // The refresh makes the later handles anew from their places, which have moved up with their types.
     while (std::ssize(_editorNodesPairs) > index) {
@@ -87,6 +88,12 @@ void NodesEditor::Clear() {
     }
     if (_level) {
         _level->LevelParameters().nodesPairs.clear();
+    }
+}
+
+void NodesEditor::Renumber(std::vector<Gameplay::NodesPair>& places) {
+    for (int index = 0; index < std::ssize(places); ++index) {
+        places[index].index = index;
     }
 }
 

@@ -26,6 +26,9 @@ public:
     /// Whether `positions` are those of the handles, two for each pair.
     bool IsNodesPositionsEqualsTo(std::span<const Vec3> positions) const;
 
+    /// Gives each place the index of where it stands.
+    static void Renumber(std::vector<Gameplay::NodesPair>& places);
+
     /// A handle has moved, or a band has gone.
     Event<> Changed;
 
