@@ -37,8 +37,8 @@ public:
 
     /// Hands a web or mail address to the system, and tells whether that took it.
     virtual bool OpenUrl(const std::string& url) = 0;
-    /// Shows a folder in the system's file manager, if there is one.
-    virtual void OpenFolder(const std::filesystem::path& folder) = 0;
+    /// Shows a folder in the system's file manager, and tells whether there was one to take it.
+    virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
 
     virtual void SetScreenSleepAllowed(bool allowed) = 0;
     /// With it, a finger that is still down takes over as the pointer when the first one lifts.

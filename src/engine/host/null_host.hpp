@@ -37,7 +37,10 @@ public:
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
     bool OpenUrl(const std::string&) override { return false; }
-    void OpenFolder(const std::filesystem::path& folder) override { openedFolders.push_back(folder); }
+    bool OpenFolder(const std::filesystem::path& folder) override {
+        openedFolders.push_back(folder);
+        return canOpenFolders;
+    }
     void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
     void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
 
@@ -48,6 +51,7 @@ public:
 
     std::vector<std::string> systemLanguages;
     bool canRumble = false;
+    bool canOpenFolders = true;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = false;
     std::vector<std::filesystem::path> openedFolders;

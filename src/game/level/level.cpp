@@ -11,7 +11,9 @@ std::filesystem::path OpenFolderOf(const std::string& picture, const char* missi
         throw std::runtime_error(missing);
     }
     const std::filesystem::path folder = Gameplay::LevelFiles::FolderOf(picture);
-    Engine::App::Current().GetHost().OpenFolder(folder);
+    if (!Engine::App::Current().GetHost().OpenFolder(folder)) {
+        throw std::runtime_error("The system has nothing to show the folder with. It is " + folder.string());
+    }
     return folder;
 }
 

@@ -65,7 +65,8 @@ public:
         Parameters Clone() const { return *this; }
 
         /// The makers' conveniences: they show the folder of the stamp, or of the target, in the system's
-        /// file browser and return it. They throw for a picture that is missing or lies outside the levels.
+        /// file browser and return it. They throw for a picture that is missing or lies outside the levels,
+        /// and when the system has no file browser; that message gives the folder.
         std::filesystem::path OpenStampsFolder() const;
         std::filesystem::path OpenTargetsFolder() const;
 

@@ -104,6 +104,10 @@ std::string StampOf(const std::string& folder) {
     return AssetOf(folder, StampFile);
 }
 
+std::string TargetOf(const std::string& folder) {
+    return AssetOf(folder, TargetFile);
+}
+
 Level::Parameters Load(const std::string& folder) {
     Level::Parameters level = LevelJson::Read(Resources::LoadJson(AssetOf(folder, LevelFile)));
     level.stamp = IfPresent(AssetOf(folder, StampFile));

@@ -20,9 +20,10 @@ std::vector<std::string> Folders();
 /// Letters, digits, '_' and '-' only, so that a name can't lead out of the levels folder.
 bool IsFolderName(std::string_view name);
 
-/// The asset path of a level's folder, and of the stamp in it, whether or not they exist.
+/// The asset path of a level's folder, and of the stamp and the target in it, whether or not they exist.
 std::string PathOf(const std::string& folder);
 std::string StampOf(const std::string& folder);
+std::string TargetOf(const std::string& folder);
 
 /// The folder on disk of a level's picture, given by its asset path. Throws `std::runtime_error` when the
 /// folder is missing or lies outside the levels, where a typed path may lead.

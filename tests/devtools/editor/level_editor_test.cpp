@@ -303,6 +303,18 @@ TEST_F(LevelEditorTest, ThePicturesFoldersOpenOnlyInsideTheLevels) {
     Click("Save");
     Click("Target's folder");
     EXPECT_THAT(host.openedFolders, testing::ElementsAre(assets.Path() / "levels/four"));
+
+    host.openedFolders.clear();
+    Type("Identifier", "four_copy");
+    Click("Target's folder");
+    EXPECT_THAT(Message(), HasSubstr("Save the level first"));
+    EXPECT_TRUE(host.openedFolders.empty()) << "the folder of the level that it was copied from";
+
+    host.canOpenFolders = false;
+    Type("Identifier", "four");
+    Click("Target's folder");
+    EXPECT_THAT(Message(), HasSubstr("nothing to show the folder with"));
+    EXPECT_THAT(Message(), HasSubstr((assets.Path() / "levels/four").string()));
 }
 
 using LevelEditorPlaytest = LevelEditorTest;

@@ -131,10 +131,10 @@ bool Inspector::DrawSprites(Level::Parameters& level) {
     if (Gui::Button("Stamp's folder", size)) {
         _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenStampsFolder().string()); });
     }
-    Fields::Tooltip("Where the stamp is kept");
+    Fields::Tooltip("Where the stamp is kept. Drawing there changes the level that the folder holds.");
     ImGui::SameLine();
     if (Gui::Button("Target's folder", size)) {
-        _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenTargetsFolder().string()); });
+        _prompts.Try([&] { ShowTargetsFolder(level); });
     }
     Fields::Tooltip("Where the target is kept: draw stamp.svg beside it. Saving draws the target.");
     return hasChanged;
@@ -153,6 +153,17 @@ bool Inspector::DrawExtras(Level::Parameters& level) {
         });
     }
     return hasChanged;
+}
+
+void Inspector::ShowTargetsFolder(const Level::Parameters& level) {
+    // Until a copy is saved, its target is still the one of the level that it was made from.
+    const std::string& id = _manager.ID();
+    if (!level.target.empty() &&
+        (!LevelFiles::IsFolderName(id) || level.target != LevelFiles::TargetOf(id))) {
+        throw std::runtime_error(
+            "Save the level first: until then, its target lies in another level's folder.");
+    }
+    _prompts.Tell("The folder is " + level.OpenTargetsFolder().string());
 }
 
 void Inspector::ReloadStamp(Level::Parameters& level) {

@@ -22,6 +22,7 @@ private:
     bool DrawExtras(Level::Parameters& level);
 
     void ReloadStamp(Level::Parameters& level);
+    void ShowTargetsFolder(const Level::Parameters& level);
 
     LevelEditorManager& _manager;
     Prompts& _prompts;

@@ -39,7 +39,10 @@ void Prompts::Ask(std::string question, std::vector<Answer> answers) {
 void Prompts::OpenFolder(const std::filesystem::path& folder) {
     Try([&] {
         std::filesystem::create_directories(folder);
-        Engine::App::Current().GetHost().OpenFolder(folder);
+        if (!Engine::App::Current().GetHost().OpenFolder(folder)) {
+            throw std::runtime_error("The system has nothing to show the folder with. It is " +
+                                     folder.string());
+        }
         Tell("The folder is " + folder.string());
     });
 }
