@@ -6,6 +6,7 @@
 #include "devtools/editor/previews/nodes_visualization.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/level_files.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -226,6 +227,27 @@ TEST_F(LevelEditorTest, AnIdentifierThatLeavesItsFolderIsRefused) {
     Click("Save");
     EXPECT_THAT(Message(), HasSubstr("is no level name"));
     EXPECT_FALSE(exists(assets.Path() / "escaped"));
+}
+
+TEST_F(LevelEditorTest, TheListStaysUnderThePointerAndShowsANewLevel) {
+    host.SetScreenSize({1280, 720});
+    ASSERT_FALSE(Sees("level " + Gameplay::LevelFiles::LoadCatalog().back())) << "the list must scroll";
+    const std::map<std::string, Engine::Area>& rows = Engine::Gui::Widgets();
+    std::string lowest;
+    for (const auto& [name, area] : rows) {
+        if (name.starts_with("level ") && (lowest.empty() || area.min.y < rows.at(lowest).min.y)) {
+            lowest = name;
+        }
+    }
+    const Engine::Area where = rows.at(lowest);
+    Click(lowest);
+    Click("Save");
+    EXPECT_EQ(Manager().ID(), lowest.substr(6));
+    EXPECT_EQ(rows.at(lowest), where) << "the list has moved";
+
+    MakeClover("four");
+    Click("Save");
+    EXPECT_TRUE(Sees("level four"));
 }
 
 TEST_F(LevelEditorTest, UnsavedWorkIsNeverDroppedWithoutAQuestion) {

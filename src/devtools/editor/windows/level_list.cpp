@@ -30,6 +30,7 @@ void LevelList::Draw(float listHeight) {
     for (const Entry& entry : std::vector(_entries)) {
         DrawEntry(entry);
     }
+    _scrollsToCurrent = false;
     ImGui::EndChild();
 }
 
@@ -56,7 +57,8 @@ void LevelList::DrawEntry(const Entry& entry) {
         AfterSavingChanges([this, entry] { _document.Load(entry.folder); });
     }
     Gui::Name("level " + entry.folder);
-    if (isCurrent && std::exchange(_scrollsToCurrent, false)) {
+    // The list stays where the maker left it, or the next click would open a neighbour.
+    if (isCurrent && _scrollsToCurrent && !ImGui::IsItemVisible()) {
         ImGui::SetScrollHereY();
     }
     ImGui::SameLine(ImGui::GetStyle().WindowPadding.x);

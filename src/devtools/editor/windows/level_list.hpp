@@ -34,6 +34,7 @@ private:
     Prompts& _prompts;
     LevelDocument _document;
     std::vector<Entry> _entries;
+    /// Whether the next frame brings the current level into view, after the list has changed.
     bool _scrollsToCurrent = false;
 };
 
