@@ -38,6 +38,16 @@ void Click(const std::string& widget) {
     ClickAt({area.min.x + std::min(area.Size().x / 2, 12.0f), area.Center().y});
 }
 
+std::string Hover(const std::string& widget) {
+    if (!Sees(widget)) {
+        throw std::runtime_error("No tool shows \"" + widget + '"');
+    }
+    Point(Kind::Move, Engine::Gui::Widgets().at(widget).Center());
+    // Dear ImGui waits a moment before it shows a tooltip.
+    Settle(60);
+    return Engine::Gui::ShownTooltip();
+}
+
 void ClickAt(Vec2 pixel) {
     Drag(pixel, pixel);
 }

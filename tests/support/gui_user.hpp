@@ -11,6 +11,8 @@ namespace GuiUser {
 bool Sees(const std::string& widget);
 void Click(const std::string& widget);
 void ClickAt(Vec2 pixel);
+/// Rests the pointer on a widget, and tells what its tooltip says.
+std::string Hover(const std::string& widget);
 void Drag(Vec2 from, Vec2 to);
 /// Replaces the text of a field, and presses Return.
 void Type(const std::string& widget, const std::string& text);

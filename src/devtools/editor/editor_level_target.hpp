@@ -24,6 +24,8 @@ private:
     Ref<GameObject> _targetRoot;
     Ref<Engine::Text> _levelText;
     Ref<Engine::Image> _targetImage;
+    /// In full, however much of it shows.
+    std::string _title;
 };
 
 /// On a canvas of its own, which shows in the editor and in the tester.

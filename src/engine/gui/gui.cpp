@@ -37,6 +37,17 @@ const std::map<std::string, Area>& Widgets() {
     return Static<GuiContext>().widgets;
 }
 
+void Tooltip(const std::string& text) {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        ImGui::SetTooltip("%s", text.c_str());
+        Static<GuiContext>().tooltip = text;
+    }
+}
+
+const std::string& ShownTooltip() {
+    return Static<GuiContext>().tooltip;
+}
+
 ImVec2 FromScreen(Vec2 pixel) {
     return {pixel.x, ImGui::GetIO().DisplaySize.y - pixel.y};
 }

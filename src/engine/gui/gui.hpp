@@ -20,6 +20,10 @@ bool Button(const std::string& label, Color color, ImVec2 size = {});
 void Name(const std::string& name);
 /// The visible parts of this frame's named widgets, in the screen's pixels.
 const std::map<std::string, Area>& Widgets();
+/// Shows `text` by the pointer while it rests on the widget drawn last, even a disabled one.
+void Tooltip(const std::string& text);
+/// What this frame's tooltip says; empty when none shows.
+const std::string& ShownTooltip();
 
 /// Dear ImGui counts from the top of the screen, all else from the bottom.
 ImVec2 FromScreen(Vec2 pixel);

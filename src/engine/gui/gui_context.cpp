@@ -81,6 +81,7 @@ void GuiContext::BeginFrame() {
     io.DeltaTime = std::max(Time::UnscaledDeltaTime(), ShortestFrame);
     Static<GuiInput>().Feed();
     ImGui::NewFrame();
+    tooltip.clear();
 
     if (io.WantCaptureMouse && Input::PointerWentDown()) {
         Input::TakePress();

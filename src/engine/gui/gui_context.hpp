@@ -19,6 +19,7 @@ public:
     void RunFrame();
 
     std::map<std::string, Area> widgets;
+    std::string tooltip;
 
 private:
     void Open();

@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/text/text.hpp"
 
 #include <fmt/format.h>
 
@@ -248,6 +249,25 @@ TEST_F(LevelEditorTest, TheListStaysUnderThePointerAndShowsANewLevel) {
     MakeClover("four");
     Click("Save");
     EXPECT_TRUE(Sees("level four"));
+}
+
+TEST_F(LevelEditorTest, ALongNameIsCutShortOnTheCardAndInTheListAndShownWholeOnHover) {
+    const std::string name = "hand_clover_with_a_really_long_identifier_name";
+    Click("level fish");
+    Type("Identifier", name);
+    Click("Save");
+
+    std::vector<Engine::Text*> titles = Shown<Engine::Text>("name");
+    std::erase_if(titles, [](Engine::Text* text) { return !text->GetText().starts_with("Level "); });
+    ASSERT_EQ(titles.size(), 1u);
+    Engine::Text& title = *titles[0];
+    EXPECT_THAT(title.GetText(), testing::EndsWith("…"));
+    EXPECT_FALSE(title.Layout().overflows);
+    EXPECT_GE(title.Layout().fontSize, 25);
+    EXPECT_FALSE(title.HasMissingGlyphs());
+
+    EXPECT_EQ(Hover("level " + name), name);
+    EXPECT_EQ(Hover("level fish"), "") << "a name that fits has no tooltip";
 }
 
 TEST_F(LevelEditorTest, UnsavedWorkIsNeverDroppedWithoutAQuestion) {

@@ -122,9 +122,7 @@ void Note(const std::string& text) {
 }
 
 void Tooltip(const char* text) {
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-        ImGui::SetTooltip("%s", text);
-    }
+    Gui::Tooltip(text);
 }
 
 ImVec2 Share(int count) {

@@ -15,6 +15,18 @@ namespace LevelFiles = Gameplay::LevelFiles;
 
 constexpr float NameColumn = 56;
 
+/// As much of a name as fits in `width`, ending in dots when it is cut. Names are ASCII.
+std::string Shortened(const std::string& name, float width) {
+    if (ImGui::CalcTextSize(name.c_str()).x <= width) {
+        return name;
+    }
+    std::string shown = name;
+    do {
+        shown.pop_back();
+    } while (!shown.empty() && ImGui::CalcTextSize((shown + "...").c_str()).x > width);
+    return shown + "...";
+}
+
 } // namespace
 
 LevelList::LevelList(LevelEditorManager& manager, Prompts& prompts)
@@ -53,10 +65,16 @@ void LevelList::DrawButtons() {
 
 void LevelList::DrawEntry(const Entry& entry) {
     const bool isCurrent = entry.folder == _document.Folder();
+    const char* note = isCurrent && HasUnsavedWork() ? " (changed)" : "";
+    const std::string name =
+        Shortened(entry.folder, ImGui::GetContentRegionMax().x - NameColumn - ImGui::CalcTextSize(note).x);
     if (ImGui::Selectable(("##" + entry.folder).c_str(), isCurrent)) {
         AfterSavingChanges([this, entry] { _document.Load(entry.folder); });
     }
     Gui::Name("level " + entry.folder);
+    if (name != entry.folder) {
+        Fields::Tooltip(entry.folder.c_str());
+    }
     // The list stays where the maker left it, or the next click would open a neighbour.
     if (isCurrent && _scrollsToCurrent && !ImGui::IsItemVisible()) {
         ImGui::SetScrollHereY();
@@ -64,7 +82,7 @@ void LevelList::DrawEntry(const Entry& entry) {
     ImGui::SameLine(ImGui::GetStyle().WindowPadding.x);
     ImGui::TextDisabled("%s", entry.id ? std::to_string(*entry.id).c_str() : "draft");
     ImGui::SameLine(NameColumn);
-    ImGui::Text("%s%s", entry.folder.c_str(), isCurrent && HasUnsavedWork() ? " (changed)" : "");
+    ImGui::Text("%s%s", name.c_str(), note);
 }
 
 void LevelList::AfterSavingChanges(const Action& action) {

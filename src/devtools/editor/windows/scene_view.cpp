@@ -21,7 +21,8 @@ using Gameplay::NodeHeight;
 constexpr float RingRadius = 16;
 constexpr float LineReach = 7;
 constexpr float LineWidth = 2;
-constexpr float InvitationHeight = 90;
+/// Above the messages at the bottom of the view, and clear of the target's card at the top.
+constexpr float InvitationHeight = 150;
 
 // In world units.
 constexpr float ShortestBand = 1.5f;
@@ -138,7 +139,7 @@ void SceneView::DrawPair(const Nodes::EditorNodesPair& pair, const Handles& lit)
 
 void SceneView::DrawInvitation() const {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    DrawCentered("Drag across the sponge to lay a band.", {screen.x / 2, screen.y - InvitationHeight},
+    DrawCentered("Drag across the sponge to lay a band.", {screen.x / 2, InvitationHeight},
                  Kit::Palette().ink);
 }
 
