@@ -77,4 +77,8 @@ bool LevelGeometry::IsInPlayArea(Vec2 point) {
     return glm::all(glm::lessThanEqual(glm::abs(point), PlayAreaHalfSize));
 }
 
+Vec2 LevelGeometry::IntoPlayArea(Vec2 point) {
+    return glm::clamp(point, -PlayAreaHalfSize, PlayAreaHalfSize);
+}
+
 } // namespace Baking

@@ -37,6 +37,8 @@ public:
 
     /// Whether a node at `point` can be reached on every screen.
     static bool IsInPlayArea(Vec2 point);
+    /// The point of the play area nearest to `point`.
+    static Vec2 IntoPlayArea(Vec2 point);
 
 private:
     Vec3 NodeBeyond(Vec2 rimPoint, Vec2 outwards) const;

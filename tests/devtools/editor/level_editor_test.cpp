@@ -50,6 +50,12 @@ TEST_F(LevelEditorTest, TheMouseLaysBandsAndDragsTheirHandlesAndLines) {
 
     Click("Fit nodes");
     EXPECT_NEAR(glm::length(Engine::FromAbove(Edited().nodesPairs[0].secondPosition)), 5.5f, 0.05f);
+
+    const Vec2 fitted = Engine::FromAbove(Edited().nodesPairs[0].secondPosition);
+    Drag(fitted, {20, -20});
+    EXPECT_EQ(Edited().nodesPairs[0].secondPosition, (Vec3{5.9f, NodeHeight, -6.1f}))
+        << "the play area's corner";
+    EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Not(testing::Contains(HasSubstr("play area"))));
 }
 
 TEST_F(LevelEditorTest, RemovingABandMovesTheLaterOnesUpWithTheirTypes) {

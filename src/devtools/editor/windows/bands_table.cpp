@@ -15,7 +15,6 @@ namespace Gui = Engine::Gui;
 using Gameplay::NodeHeight;
 
 constexpr float CutBoxWidth = 56;
-constexpr float FarthestNode = 10;
 /// Of the bands that the button adds, so that no two lie alike.
 constexpr std::array<float, 6> Turns{0, 90, 45, 135, 22.5f, 112.5f};
 
@@ -24,9 +23,11 @@ void DrawPositions(const Nodes::EditorNodesPair& pair) {
     const Vec3 second = pair.second->Position();
     Vec4 numbers{first.x, first.z, second.x, second.z};
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {2, ImGui::GetStyle().FramePadding.y});
-    if (ImGui::DragFloat4("##positions", &numbers.x, 0.02f, -FarthestNode, FarthestNode, "%.2f",
-                          ImGuiSliderFlags_AlwaysClamp)) {
-        pair.MoveTo({numbers.x, NodeHeight, numbers.y}, {numbers.z, NodeHeight, numbers.w});
+    // Numbers are kept to the play area, as the mouse is.
+    if (ImGui::DragFloat4("##positions", &numbers.x, 0.02f, 0, 0, "%.2f")) {
+        const Vec2 from = Baking::LevelGeometry::IntoPlayArea({numbers.x, numbers.y});
+        const Vec2 to = Baking::LevelGeometry::IntoPlayArea({numbers.z, numbers.w});
+        pair.MoveTo({from.x, NodeHeight, from.y}, {to.x, NodeHeight, to.y});
     }
     ImGui::PopStyleVar();
     Fields::Tooltip("x and z of one end, then of the other. Drag, or click to type.");

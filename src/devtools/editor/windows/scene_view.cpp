@@ -27,16 +27,17 @@ constexpr float InvitationHeight = 150;
 // In world units.
 constexpr float ShortestBand = 1.5f;
 constexpr float StepsPerUnit = 100;
-/// A little beyond the play area, and well within the view, so that no handle is lost under a panel.
-constexpr float FarthestDrag = 6.2f;
 
 ImU32 Packed(Color color) {
     return ImGui::GetColorU32(Gui::ToImGui(color));
 }
 
+/// A handle stays where every screen shows it, which also keeps it clear of the panels.
 Vec3 Tidied(Vec3 point) {
-    point = glm::round(glm::clamp(point, -FarthestDrag, FarthestDrag) * StepsPerUnit) / StepsPerUnit;
-    return {point.x, NodeHeight, point.z};
+    const Vec2 kept =
+        glm::round(Baking::LevelGeometry::IntoPlayArea(Engine::FromAbove(point)) * StepsPerUnit) /
+        StepsPerUnit;
+    return {kept.x, NodeHeight, kept.y};
 }
 
 void DrawLine(Vec2 from, Vec2 to, Color color, float width) {
