@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     /// Shows a folder in the system's file manager, and tells whether there was one to take it.
     virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
+    /// The same, but throws `std::runtime_error`, with the folder for the user to find, when nothing took it.
+    void ShowFolder(const std::filesystem::path& folder) {
+        if (!OpenFolder(folder)) {
+            throw std::runtime_error("The system has nothing to show the folder with. It is " +
+                                     folder.string());
+        }
+    }
 
     virtual void SetScreenSleepAllowed(bool allowed) = 0;
     /// With it, a finger that is still down takes over as the pointer when the first one lifts.

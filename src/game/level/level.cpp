@@ -11,9 +11,7 @@ std::filesystem::path OpenFolderOf(const std::string& picture, const char* missi
         throw std::runtime_error(missing);
     }
     const std::filesystem::path folder = Gameplay::LevelFiles::FolderOf(picture);
-    if (!Engine::App::Current().GetHost().OpenFolder(folder)) {
-        throw std::runtime_error("The system has nothing to show the folder with. It is " + folder.string());
-    }
+    Engine::App::Current().GetHost().ShowFolder(folder);
     return folder;
 }
 

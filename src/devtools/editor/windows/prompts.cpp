@@ -39,10 +39,7 @@ void Prompts::Ask(std::string question, std::vector<Answer> answers) {
 void Prompts::OpenFolder(const std::filesystem::path& folder) {
     Try([&] {
         std::filesystem::create_directories(folder);
-        if (!Engine::App::Current().GetHost().OpenFolder(folder)) {
-            throw std::runtime_error("The system has nothing to show the folder with. It is " +
-                                     folder.string());
-        }
+        Engine::App::Current().GetHost().ShowFolder(folder);
         Tell("The folder is " + folder.string());
     });
 }
