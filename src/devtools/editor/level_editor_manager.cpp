@@ -35,7 +35,7 @@ std::string ProblemOf(const Action& step) {
 
 Level::Parameters LevelEditorManager::Snapshot() const {
     Level::Parameters level = _level->LevelParameters();
-    if (level.bandsCount != _givenBandsCount) {
+    if (_haveBandsChanged || level.bandsCount != _givenBandsCount) {
         const auto handles = static_cast<std::size_t>(std::max(level.bandsCount, 0));
         level.nodesPairs.resize(std::min(level.nodesPairs.size(), handles));
     }
@@ -46,6 +46,7 @@ void LevelEditorManager::InstantiateLevel(const std::string& id, ::Level::Parame
     Clear();
     identifier = id;
     _givenBandsCount = parameters.bandsCount;
+    _haveBandsChanged = false;
     _level = Object().AddChild(id).Add<::Level>(std::move(parameters));
     OnValidate();
 }
@@ -68,12 +69,22 @@ void LevelEditorManager::Clear() {
 
 void LevelEditorManager::AddBand(Vec3 first, Vec3 second) {
     ::Level::Parameters& level = _level->LevelParameters();
-    // The new band takes the next handle. Places saved beyond the count keep their own, one further on.
     const int index = std::clamp(level.bandsCount, 0, static_cast<int>(level.nodesPairs.size()));
-    level.nodesPairs.insert(level.nodesPairs.begin() + index, {index, first, second});
-    Nodes::NodesEditor::Renumber(level.nodesPairs);
+    Gameplay::NodesPair band{index, first, second};
+    if (index < std::ssize(level.nodesPairs)) {
+        band.nodeType = level.nodesPairs[index].nodeType;
+        level.nodesPairs[index] = band;
+    } else {
+        level.nodesPairs.push_back(band);
+    }
     level.bandsCount = index + 1;
+    _haveBandsChanged = true;
     OnValidate();
+}
+
+void LevelEditorManager::RemoveBand(int index) {
+    _haveBandsChanged = true;
+    _references.nodesEditor->RemoveElement(index);
 }
 
 void LevelEditorManager::FitNodes() {

@@ -19,14 +19,18 @@ public:
     const std::string& ID() const { return identifier; }
 
     /// The level as it would be played or saved. Places that its count leaves without handles are kept only
-    /// while the count is the one that the level came with; after that, the handles are the level.
+    /// while its bands are as the level came: the count at the one it came with, and none drawn, added or
+    /// removed. After that, the handles are the level.
     ::Level::Parameters Snapshot() const;
 
     /// Replaces whatever is being edited.
     void InstantiateLevel(const std::string& id, ::Level::Parameters parameters);
     void Clear();
 
+    /// A place that the count leaves out makes way for the new band, which keeps its type, as raising the
+    /// count would bring it back; but the band lies where it is drawn.
     void AddBand(Vec3 first, Vec3 second);
+    void RemoveBand(int index);
     /// Slides every handle along its band's line to its place just outside the sponge.
     void FitNodes();
 
@@ -51,6 +55,7 @@ private:
     LevelEditorReferences& _references;
     Ref<::Level> _level;
     int _givenBandsCount = 0;
+    bool _haveBandsChanged = false;
     std::string _shownReference;
     std::string _problem;
     std::string _referenceProblem;

@@ -113,14 +113,16 @@ TEST_F(LevelEditorTest, PlacesBeyondTheCountAreKeptOnlyUntilTheCountChanges) {
     Type("Bands", "1");
     std::vector<NodesPair> expected(saved.begin() + 1, saved.end());
     LevelEditor::Nodes::NodesEditor::Renumber(expected);
-    EXPECT_EQ(Edited().nodesPairs, expected);
+    EXPECT_EQ(Edited().nodesPairs, std::vector(expected.begin(), expected.begin() + 1))
+        << "once a band is removed, the handles are the level";
 
     Drag({-4, 0}, {4, 0});
     EXPECT_EQ(Edited().bandsCount, 2);
-    EXPECT_EQ(Edited().nodesPairs.size(), 2u);
-    Type("Bands", "4");
-    EXPECT_EQ(Edited().nodesPairs[0], expected[0]);
-    EXPECT_EQ(Edited().nodesPairs[3].firstPosition, saved[3].firstPosition) << "a band drawn in front";
+    ASSERT_EQ(Edited().nodesPairs.size(), 2u);
+    EXPECT_NE(Edited().nodesPairs[1].firstPosition, expected[1].firstPosition)
+        << "the drawn band takes the place of the first one left out";
+    Type("Bands", "3");
+    EXPECT_EQ(Edited().nodesPairs[2], expected[2]) << "raising the count brings back the next one";
     Click("level bow");
     EXPECT_EQ(Manager().ID(), "accordion") << "the edits are kept until the designer drops them";
     Click("Drop them");

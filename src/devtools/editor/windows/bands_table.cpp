@@ -78,7 +78,7 @@ bool DrawBandsTable(LevelEditorManager& manager) {
         ImGui::PopID();
     }
     if (removed) {
-        nodes.RemoveElement(*removed);
+        manager.RemoveBand(*removed);
     }
 
     const ImVec2 size = Fields::Share(2);
