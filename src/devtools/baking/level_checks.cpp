@@ -56,8 +56,11 @@ private:
         if (_level.PairsOfType(NodeType::Form).empty()) {
             Warn("there is no band that stays");
         }
-        if (IsCutLevel() != hasCutBands) {
-            Warn("a cut level needs a band to cut, and a stretch level can have none");
+        if (IsCutLevel() && !hasCutBands) {
+            Warn("a cut level needs {}", NeededBand(_level));
+        }
+        if (!IsCutLevel() && hasCutBands) {
+            Warn("a stretch level has no band to cut: untick cut, or set Game mode to Cut");
         }
         if (!IsCutLevel() && _level.bandsCount != std::ssize(_level.nodesPairs)) {
             Warn("the player gets {} for {} places", Bands(_level.bandsCount), _level.nodesPairs.size());
@@ -182,6 +185,10 @@ private:
 
 std::vector<std::string> CheckLevel(const Level::Parameters& level) {
     return Checker(level).Run();
+}
+
+std::string NeededBand(const Level::Parameters& level) {
+    return level.gameMode == Gameplay::GameMode::Cut ? "a band ticked cut" : "a band to place";
 }
 
 } // namespace Baking

@@ -1,6 +1,7 @@
 #include "devtools/editor/level_document.hpp"
 
 #include "devtools/baking/level_baker.hpp"
+#include "devtools/baking/level_checks.hpp"
 #include "devtools/editor/assets_helper.hpp"
 #include "devtools/editor/level_editor_references.hpp"
 #include "game/level/level_files.hpp"
@@ -63,7 +64,8 @@ std::optional<int> LevelDocument::Save() {
     const Level::Parameters edited = _manager.Snapshot();
     const bool isPlayable = edited.TargetBandsCount() > 0;
     if (!isPlayable && std::ranges::count(LevelFiles::LoadCatalog(), folder) > 0) {
-        throw std::runtime_error("This level is in the game, so it needs a band to place or to cut.");
+        throw std::runtime_error(
+            fmt::format("This level is in the game, so it needs {}.", Baking::NeededBand(edited)));
     }
     const Level::Parameters saved = Baking::BakeLevel(folder, edited);
     _manager.Level()->LevelParameters().stamp = saved.stamp;

@@ -1,6 +1,7 @@
 #include "devtools/tester/editor_gameplay_controller.hpp"
 
 #include "devtools/baking/level_baker.hpp"
+#include "devtools/baking/level_checks.hpp"
 #include "devtools/editor/assets_helper.hpp"
 #include "devtools/editor/editor_level_target.hpp"
 #include "devtools/editor/level_editor_manager.hpp"
@@ -82,7 +83,8 @@ void EditorGameplayController::SetCurrentIndexLevel() {
 
 void EditorGameplayController::SetLevel(const std::string& id, ::Level::Parameters parameters) {
     if (parameters.TargetBandsCount() <= 0 || parameters.nodesPairs.empty()) {
-        throw std::runtime_error("There is nothing to play yet: the level needs a band to place or to cut.");
+        throw std::runtime_error(
+            fmt::format("There is nothing to play yet: the level needs {}.", Baking::NeededBand(parameters)));
     }
     for (const std::string& picture : {parameters.stamp, parameters.target}) {
         if (!picture.empty()) {

@@ -47,6 +47,8 @@ TEST_F(BakingTest, ChecksNameWhatIsWrong) {
     data.Write("blot.svg", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
     Level::Parameters blotted = RoundLevel(GameMode::Stretch, {upright});
     blotted.stamp = data.Path() / "blot.svg";
+    Level::Parameters cutInStretch = RoundLevel(GameMode::Stretch, {upright, {4, -5.5f, 4, 5.5f}});
+    cutInStretch.nodesPairs[1].nodeType = NodeType::Cut;
     const std::vector<std::pair<Level::Parameters, std::string>> cases{
         {RoundLevel(GameMode::Stretch, {{5, -2, 5, 2}}), "band 1 misses the sponge"},
         {RoundLevel(GameMode::Stretch, {{-6.2f, 0, 5.5f, 0}}), "outside the play area"},
@@ -56,7 +58,8 @@ TEST_F(BakingTest, ChecksNameWhatIsWrong) {
         {RoundLevel(GameMode::Stretch, {upright, {4.4f, -3.3f, 4.4f, 3.3f}}), "band 2 leaves a notch only"},
         {RoundLevel(GameMode::Stretch, {upright, beside}), "band 1 can be taken for band 2"},
         {RoundLevel(GameMode::Cut, {upright, beside}), "band 2 is too short or too crowded"},
-        {RoundLevel(GameMode::Cut, {upright}), "needs a band to cut"},
+        {RoundLevel(GameMode::Cut, {upright}), "a cut level needs a band ticked cut"},
+        {cutInStretch, "a stretch level has no band to cut: untick cut"},
         {blotted, "ink falls beside"},
     };
     for (const auto& [level, warning] : cases) {

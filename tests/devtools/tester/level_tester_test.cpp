@@ -13,6 +13,7 @@
 
 using namespace GuiUser;
 using Engine::Scene;
+using Gameplay::NodesPair;
 using testing::HasSubstr;
 
 namespace {
@@ -60,37 +61,75 @@ TEST_F(LevelTesterTest, TheEditedLevelIsLostAndWonWithoutTouchingThePlayersSave)
 }
 
 TEST_F(LevelTesterTest, ALoweredCountIsPlayedAndSavedAsTheEditorShowsIt) {
-    for (const auto& [level, count] : {std::pair("owl", 2), {"accordion", 2}}) {
-        SCOPED_TRACE(level);
+    struct Case {
+        const char* level;
+        int lowered;
+        /// After lowering: nothing, "draw" across the sponge, or a button.
+        std::string then;
+        std::size_t shown;
+    };
+    for (const auto& [level, lowered, then, shown] : {Case{"owl", 2, "", 2},
+                                                      {"accordion", 2, "", 2},
+                                                      {"owl", 2, "draw", 3},
+                                                      {"accordion", 3, "draw", 4},
+                                                      {"owl", 2, "Add band", 3},
+                                                      {"accordion", 3, "Add band", 4}}) {
+        SCOPED_TRACE(fmt::format("{} lowered to {}, then {}", level, lowered, then));
+        const std::string path = fmt::format("levels/{}/level.json", level);
+        const std::string original = assets.Read(path);
+        const std::vector<NodesPair> given = Gameplay::LevelFiles::Load(level).nodesPairs;
         Click(fmt::format("level {}", level));
-        Type("Bands", std::to_string(count));
+        Type("Bands", std::to_string(lowered));
+        if (then == "draw") {
+            Drag({-4, 0.5f}, {4, 0.5f});
+        } else if (!then.empty()) {
+            Click(then);
+        }
         Click("Save");
-        const Engine::Json file =
-            Engine::Json::parse(assets.Read(fmt::format("levels/{}/level.json", level)));
-        EXPECT_EQ(file["bands"].size(), static_cast<std::size_t>(count));
+
+        const Engine::Json file = Engine::Json::parse(assets.Read(path));
+        EXPECT_EQ(References().nodesEditor->Pairs().size(), shown);
+        ASSERT_EQ(file["bands"].size(), shown);
         EXPECT_FALSE(file.contains("bands_count"));
-        EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Not(testing::Contains(HasSubstr("no handle"))));
+        const Level::Parameters edited = Edited();
+        ASSERT_EQ(edited.nodesPairs.size(), shown);
+        for (std::size_t band = 0; band < shown; ++band) {
+            EXPECT_EQ(edited.nodesPairs[band].nodeType, given[band].nodeType)
+                << "a drawn band takes the type";
+        }
+        EXPECT_THAT(Baking::CheckLevel(edited), testing::Not(testing::Contains(HasSubstr("no handle"))));
 
         Click("Play this level");
         const Level::Parameters& played = Scene::Current()
                                               .Find<LevelEditor::Tester::EditorGameplayController>()
                                               ->Level()
                                               ->LevelParameters();
-        EXPECT_EQ(played.nodesPairs.size(), static_cast<std::size_t>(count));
-        EXPECT_EQ(played.bandsCount, count);
+        EXPECT_EQ(played.nodesPairs, edited.nodesPairs);
+        EXPECT_EQ(played.bandsCount, static_cast<int>(shown));
         Click("Back to the editor");
+        assets.Write(path, original);
     }
 
-    Click("level bow");
-    const std::string bow = assets.Read("levels/bow/level.json");
-    Type("Bands", "1");
-    EXPECT_THAT(Baking::CheckLevel(Edited()),
-                testing::Contains(HasSubstr("a cut level needs a band to cut")));
-    Click("Save");
-    EXPECT_THAT(Message(), HasSubstr("needs a band to place or to cut"));
-    EXPECT_EQ(assets.Read("levels/bow/level.json"), bow);
-    Click("Play this level");
-    EXPECT_THAT(Message(), HasSubstr("nothing to play"));
+    // A level without a band to play is told what it lacks in its own mode.
+    for (const auto& [level, count, needed] :
+         {std::tuple("bow", "1", "a band ticked cut"), {"accordion", "0", "a band to place"}}) {
+        SCOPED_TRACE(level);
+        const std::string path = fmt::format("levels/{}/level.json", level);
+        const std::string original = assets.Read(path);
+        Click(fmt::format("level {}", level));
+        Type("Bands", count);
+        if (std::string_view(level) == "bow") {
+            EXPECT_THAT(Baking::CheckLevel(Edited()),
+                        testing::Contains("a cut level needs a band ticked cut"));
+        }
+        Click("Save");
+        EXPECT_EQ(Message(), fmt::format("This level is in the game, so it needs {}.", needed));
+        EXPECT_EQ(assets.Read(path), original);
+        Click("Play this level");
+        EXPECT_EQ(Message(), fmt::format("There is nothing to play yet: the level needs {}.", needed));
+        Click("Clear");
+        Click("Drop them");
+    }
 }
 
 TEST_F(LevelTesterTest, EachRunStartsFromFreshProgress) {
