@@ -23,7 +23,7 @@ int PlaceOf(const T& item, const std::vector<T>& list) {
     return static_cast<int>(std::ranges::find(list, item) - list.begin());
 }
 
-std::optional<int> JoinGame(const std::string& folder) {
+std::optional<LevelDocument::Place> JoinGame(const std::string& folder) {
     std::vector<std::string> catalog = LevelFiles::LoadCatalog();
     auto order = Resources::Load<std::vector<int>>(OrderAsset);
     const int id = PlaceOf(folder, catalog);
@@ -38,7 +38,10 @@ std::optional<int> JoinGame(const std::string& folder) {
         catalog.push_back(folder);
         LevelFiles::SaveCatalog(catalog);
     }
-    return place < std::ssize(order) ? std::optional(place + 1) : std::nullopt;
+    if (place == std::ssize(order)) {
+        return std::nullopt;
+    }
+    return LevelDocument::Place{.number = place + 1, .id = id};
 }
 
 } // namespace
@@ -58,7 +61,7 @@ void LevelDocument::Clear() {
     MarkSaved();
 }
 
-std::optional<int> LevelDocument::Save() {
+std::optional<LevelDocument::Place> LevelDocument::Save() {
     _manager.RequireValid();
     const std::string& folder = _manager.ID();
     const Level::Parameters edited = _manager.Snapshot();

@@ -15,9 +15,17 @@ public:
     void Load(const std::string& folder);
     void Clear();
 
+    /// Where a level stands in the game.
+    struct Place {
+        /// Counted from 1, in the order in which the player meets the levels.
+        int number;
+        /// Its entry in the catalog, by which the tools name it.
+        int id;
+    };
+
     /// Writes the folder that the identifier names, with a fresh target. A level that can be played joins the
-    /// game at the end of its order. Returns the number at which the player first meets it, if ever.
-    std::optional<int> Save();
+    /// game at the end of its order. Returns where the player meets it, if ever.
+    std::optional<Place> Save();
     /// What `Save` would overwrite besides the file that was loaded, as a sentence; empty for nothing.
     std::string WhatSavingReplaces() const;
 

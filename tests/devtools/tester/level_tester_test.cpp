@@ -210,7 +210,15 @@ TEST_F(NewLevelPlaytest, ASavedLevelIsMetAndWonAtTheEndOfTheGame) {
     MakeClover("four");
     Click("Save");
     Click("Save");
-    EXPECT_THAT(Message(), HasSubstr(fmt::format("level {} of the game", shipped + 1)));
+    const std::size_t id = Gameplay::LevelFiles::LoadCatalog().size() - 1;
+    EXPECT_THAT(Message(), HasSubstr(fmt::format("It is level {} of the game. Its ID, which the list shows "
+                                                 "and Play in order and \"By ID\" take, is {}.",
+                                                 shipped + 1, id)));
+    Type("Levels order", std::to_string(id));
+    Click("Play in order");
+    EXPECT_EQ(Scene::Current().Find<LevelEditor::Tester::EditorGameplayController>()->Level()->ID(), "four")
+        << "the ID that the message gives opens the level";
+    Click("Back to the editor");
     EXPECT_EQ(Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size(), shipped + 1);
     editor.reset();
 

@@ -99,10 +99,14 @@ void LevelList::Save(const Action& then) {
         throw std::runtime_error("Give the level an identifier first: it names the level's folder.");
     }
     const Action save = [this, then] {
-        const std::optional<int> number = _document.Save();
-        _prompts.Tell(fmt::format("Saved in assets/{}. {}", LevelFiles::PathOf(_manager.ID()),
-                                  number ? fmt::format("It is level {} of the game.", *number)
-                                         : "It is not among the levels that the game plays."));
+        const std::optional<LevelDocument::Place> place = _document.Save();
+        // The number is the player's; the tools and the list go by the ID.
+        _prompts.Tell(
+            fmt::format("Saved in assets/{}. {}", LevelFiles::PathOf(_manager.ID()),
+                        place ? fmt::format("It is level {} of the game. Its ID, which the list shows "
+                                            "and Play in order and \"By ID\" take, is {}.",
+                                            place->number, place->id)
+                              : "It is not among the levels that the game plays."));
         Rescan();
         then();
     };
