@@ -38,9 +38,18 @@ const std::map<std::string, Area>& Widgets() {
 }
 
 void Tooltip(const std::string& text) {
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+    GuiContext& context = Static<GuiContext>();
+    const ImGuiID widget = ImGui::GetItemID();
+    if (widget != 0 && ImGui::IsItemActive()) {
+        context.pressedWidget = widget;
+    }
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        if (context.pressedWidget == widget) {
+            context.pressedWidget = 0;
+        }
+    } else if (widget == 0 || context.pressedWidget != widget) {
         ImGui::SetTooltip("%s", text.c_str());
-        Static<GuiContext>().tooltip = text;
+        context.tooltip = text;
     }
 }
 

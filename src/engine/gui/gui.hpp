@@ -20,7 +20,8 @@ bool Button(const std::string& label, Color color, ImVec2 size = {});
 void Name(const std::string& name);
 /// The visible parts of this frame's named widgets, in the screen's pixels.
 const std::map<std::string, Area>& Widgets();
-/// Shows `text` by the pointer while it rests on the widget drawn last, even a disabled one.
+/// Shows `text` by the pointer while it rests on the widget drawn last, even a disabled one. Once the widget
+/// is pressed, its tooltip waits until the pointer has left it, and covers nothing that the press brought up.
 void Tooltip(const std::string& text);
 /// What this frame's tooltip says; empty when none shows.
 const std::string& ShownTooltip();

@@ -20,6 +20,8 @@ public:
 
     std::map<std::string, Area> widgets;
     std::string tooltip;
+    /// The widget pressed last, while the pointer stays on it; 0 for none.
+    unsigned pressedWidget = 0;
 
 private:
     void Open();

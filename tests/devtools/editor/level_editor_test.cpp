@@ -365,6 +365,12 @@ TEST_F(LevelEditorTest, ThePicturesFoldersOpenOnlyInsideTheLevels) {
     Click("Target's folder");
     EXPECT_THAT(Message(), HasSubstr("nothing to show the folder with"));
     EXPECT_THAT(Message(), HasSubstr((assets.Path() / "levels/four").string()));
+
+    EXPECT_EQ(Hover("Target's folder"), "") << "the tooltip would cover the message";
+    EXPECT_THAT(Message(), HasSubstr("nothing to show the folder with"));
+    EXPECT_THAT(Hover("Stamp's folder"), HasSubstr("Where the stamp is kept"));
+    EXPECT_THAT(Hover("Target's folder"), HasSubstr("Where the target is kept"))
+        << "once the pointer has left";
 }
 
 using LevelEditorPlaytest = LevelEditorTest;
