@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/host/folder_opener.hpp"
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,15 +38,8 @@ public:
 
     /// Hands a web or mail address to the system, and tells whether that took it.
     virtual bool OpenUrl(const std::string& url) = 0;
-    /// Shows a folder in the system's file manager, and tells whether there was one to take it.
-    virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
-    /// The same, but throws `std::runtime_error`, with the folder for the user to find, when nothing took it.
-    void ShowFolder(const std::filesystem::path& folder) {
-        if (!OpenFolder(folder)) {
-            throw std::runtime_error("The system has nothing to show the folder with. It is " +
-                                     folder.string());
-        }
-    }
+    /// Asks the system's file manager to show a folder, and comes back at once.
+    virtual FolderOpening OpenFolder(const std::filesystem::path& folder) = 0;
 
     virtual void SetScreenSleepAllowed(bool allowed) = 0;
     /// With it, a finger that is still down takes over as the pointer when the first one lifts.

@@ -37,9 +37,12 @@ public:
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
     bool OpenUrl(const std::string&) override { return false; }
-    bool OpenFolder(const std::filesystem::path& folder) override {
+    FolderOpening OpenFolder(const std::filesystem::path& folder) override {
         openedFolders.push_back(folder);
-        return canOpenFolders;
+        if (answersFoldersAtOnce) {
+            return {folder, Answered(canOpenFolders)};
+        }
+        return {folder, folderAnswers.emplace_back().get_future()};
     }
     void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
     void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
@@ -52,6 +55,9 @@ public:
     std::vector<std::string> systemLanguages;
     bool canRumble = false;
     bool canOpenFolders = true;
+    /// Otherwise each folder waits for its answer in `folderAnswers`.
+    bool answersFoldersAtOnce = true;
+    std::vector<std::promise<bool>> folderAnswers;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = false;
     std::vector<std::filesystem::path> openedFolders;

@@ -5,6 +5,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/fatal_error.hpp"
 #include "engine/host/app.hpp"
+#include "engine/host/folder_opener.hpp"
 #include "engine/host/game_controller.hpp"
 #include "engine/host/window_events.hpp"
 #include "engine/network/download.hpp"
@@ -12,15 +13,9 @@
 #include "engine/render/gl/gl_window.hpp"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <thread>
-
-extern char** environ;
 
 namespace Engine {
 namespace {
@@ -32,39 +27,6 @@ constexpr IVec2 SmallestWindow{180, 240};
 constexpr int IconWidth = 128;
 constexpr int DefaultFrameRate = 60;
 constexpr float UsualDotsPerInch = 96;
-/// How long the system's opener may take to say that it has nothing to show a folder with. One that runs
-/// longer is showing it.
-constexpr auto OpenerPatience = std::chrono::milliseconds(1500);
-
-/// Hands a file address to the system's opener and tells whether it took it. The address is one argument,
-/// which no shell reads.
-bool RunOpener(const std::string& url) {
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = "xdg-open", address = url;
-    char* arguments[] = {program.data(), address.data(), nullptr};
-    pid_t opener = 0;
-    const int failure = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failure != 0) {
-        return false;
-    }
-    const Clock::time_point until = Clock::now() + OpenerPatience;
-    for (;;) {
-        int status = 0;
-        if (const pid_t ended = waitpid(opener, &status, WNOHANG); ended != 0) {
-            // With no answer, as when something else reaps it, it may well have worked.
-            return ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        if (Clock::now() >= until) {
-            std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     Bitmap icon = Bitmap::Decode(Resources::ReadFile(file), IconWidth, file.string());
@@ -216,12 +178,12 @@ bool WindowHost::OpenUrl(const std::string& url) {
     return true;
 }
 
-bool WindowHost::OpenFolder(const std::filesystem::path& folder) {
-    if (!std::filesystem::is_directory(folder) || !RunOpener(FileUrl(folder))) {
-        Debug::LogWarning("A folder can't be opened: " + folder.string());
-        return false;
+FolderOpening WindowHost::OpenFolder(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) {
+        Debug::LogWarning("There is no folder to open at " + folder.string());
+        return {folder, Answered(false)};
     }
-    return true;
+    return {folder, RunOpener("xdg-open", FileUrl(folder))};
 }
 
 void WindowHost::SetScreenSleepAllowed(bool allowed) {

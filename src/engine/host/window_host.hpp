@@ -36,7 +36,7 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     bool OpenUrl(const std::string& url) override;
-    bool OpenFolder(const std::filesystem::path& folder) override;
+    FolderOpening OpenFolder(const std::filesystem::path& folder) override;
     void SetScreenSleepAllowed(bool allowed) override;
     void SetMultiTouchEnabled(bool enabled) override;
     bool CanRumble() const override;

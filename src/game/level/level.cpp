@@ -6,13 +6,11 @@
 namespace {
 
 /// `missing` is what the maker is told when the level has no such picture.
-std::filesystem::path OpenFolderOf(const std::string& picture, const char* missing) {
+Engine::FolderOpening OpenFolderOf(const std::string& picture, const char* missing) {
     if (picture.empty()) {
         throw std::runtime_error(missing);
     }
-    const std::filesystem::path folder = Gameplay::LevelFiles::FolderOf(picture);
-    Engine::App::Current().GetHost().ShowFolder(folder);
-    return folder;
+    return Engine::App::Current().GetHost().OpenFolder(Gameplay::LevelFiles::FolderOf(picture));
 }
 
 } // namespace
@@ -22,11 +20,11 @@ int Level::Parameters::TargetBandsCount() const {
                                                : bandsCount;
 }
 
-std::filesystem::path Level::Parameters::OpenStampsFolder() const {
+Engine::FolderOpening Level::Parameters::OpenStampsFolder() const {
     return OpenFolderOf(stamp, "The level has no stamp yet.");
 }
 
-std::filesystem::path Level::Parameters::OpenTargetsFolder() const {
+Engine::FolderOpening Level::Parameters::OpenTargetsFolder() const {
     return OpenFolderOf(target, "The level has no target yet: saving draws it.");
 }
 

@@ -4,6 +4,7 @@
 #include "game/level/nodes_pair.hpp"
 #include "game/level/sponge_types.hpp"
 #include "engine/core/color.hpp"
+#include "engine/host/folder_opener.hpp"
 #include "engine/scene/component.hpp"
 
 #include <filesystem>
@@ -64,11 +65,10 @@ public:
         std::vector<Gameplay::NodesPair> PairsOfType(NodeType type) const;
         Parameters Clone() const { return *this; }
 
-        /// The makers' conveniences: they show the folder of the stamp, or of the target, in the system's
-        /// file browser and return it. They throw for a picture that is missing or lies outside the levels,
-        /// and when the system has no file browser; that message gives the folder.
-        std::filesystem::path OpenStampsFolder() const;
-        std::filesystem::path OpenTargetsFolder() const;
+        /// The makers' conveniences: they ask the system's file browser to show the folder of the stamp, or
+        /// of the target. They throw for a picture that is missing or lies outside the levels.
+        Engine::FolderOpening OpenStampsFolder() const;
+        Engine::FolderOpening OpenTargetsFolder() const;
 
         bool operator==(const Parameters&) const = default;
     };

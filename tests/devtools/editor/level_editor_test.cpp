@@ -360,11 +360,24 @@ TEST_F(LevelEditorTest, ThePicturesFoldersOpenOnlyInsideTheLevels) {
     EXPECT_THAT(Message(), HasSubstr("Save the level first"));
     EXPECT_TRUE(host.openedFolders.empty()) << "the folder of the level that it was copied from";
 
-    host.canOpenFolders = false;
     Type("Identifier", "four");
+    const std::string folder = (assets.Path() / "levels/four").string();
+    const std::string nothing = "The system has nothing to show the folder with. It is " + folder;
+    host.canOpenFolders = false;
     Click("Target's folder");
-    EXPECT_THAT(Message(), HasSubstr("nothing to show the folder with"));
-    EXPECT_THAT(Message(), HasSubstr((assets.Path() / "levels/four").string()));
+    EXPECT_EQ(Message(), nothing);
+
+    // The editor goes on while the system answers, and the message follows the answer whenever it comes.
+    host.answersFoldersAtOnce = false;
+    for (const bool isShown : {true, false}) {
+        Click("Target's folder");
+        EXPECT_EQ(Message(), "Opening the folder " + folder);
+        Wait(0.5f);
+        EXPECT_EQ(Message(), "Opening the folder " + folder);
+        host.folderAnswers.back().set_value(isShown);
+        Wait(0.1f);
+        EXPECT_EQ(Message(), isShown ? "The folder is " + folder : nothing);
+    }
 
     EXPECT_EQ(Hover("Target's folder"), "") << "the tooltip would cover the message";
     EXPECT_THAT(Message(), HasSubstr("nothing to show the folder with"));

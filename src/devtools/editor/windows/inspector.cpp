@@ -129,7 +129,7 @@ bool Inspector::DrawSprites(Level::Parameters& level) {
     Fields::Tooltip("After you have drawn or changed stamp.svg");
     const ImVec2 size = Fields::Share(2);
     if (Gui::Button("Stamp's folder", size)) {
-        _prompts.Try([&] { _prompts.Tell("The folder is " + level.OpenStampsFolder().string()); });
+        _prompts.Try([&] { _prompts.Follow(level.OpenStampsFolder()); });
     }
     Fields::Tooltip("Where the stamp is kept. Drawing there changes the level that the folder holds.");
     ImGui::SameLine();
@@ -163,7 +163,7 @@ void Inspector::ShowTargetsFolder(const Level::Parameters& level) {
         throw std::runtime_error(
             "Save the level first: until then, its target lies in another level's folder.");
     }
-    _prompts.Tell("The folder is " + level.OpenTargetsFolder().string());
+    _prompts.Follow(level.OpenTargetsFolder());
 }
 
 void Inspector::ReloadStamp(Level::Parameters& level) {

@@ -39,9 +39,34 @@ void Prompts::Ask(std::string question, std::vector<Answer> answers) {
 void Prompts::OpenFolder(const std::filesystem::path& folder) {
     Try([&] {
         std::filesystem::create_directories(folder);
-        Engine::App::Current().GetHost().ShowFolder(folder);
-        Tell("The folder is " + folder.string());
+        Follow(Engine::App::Current().GetHost().OpenFolder(folder));
     });
+}
+
+void Prompts::Follow(Engine::FolderOpening opening) {
+    _opening = std::move(opening);
+    _openingMessage = "Opening the folder " + _opening.folder.string();
+    Tell(_openingMessage);
+    HearFromOpener();
+}
+
+void Prompts::HearFromOpener() {
+    using namespace std::chrono_literals;
+    if (!_opening.isShown.valid() || _opening.isShown.wait_for(0s) != std::future_status::ready) {
+        return;
+    }
+    const std::string folder = _opening.folder.string();
+    bool isShown = false;
+    try {
+        isShown = _opening.isShown.get();
+    } catch (const std::future_error&) {
+        // The opener went without a word.
+    }
+    if (!isShown) {
+        Show("The system has nothing to show the folder with. It is " + folder, true);
+    } else if (_message == _openingMessage) {
+        Tell("The folder is " + folder);
+    }
 }
 
 void Prompts::Show(std::string text, bool isError) {
@@ -51,6 +76,7 @@ void Prompts::Show(std::string text, bool isError) {
 }
 
 void Prompts::Draw(float width) {
+    HearFromOpener();
     if (!_isError && Engine::Time::UnscaledNow() > _shownAt + MessageSeconds) {
         _message.clear();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/action.hpp"
+#include "engine/host/folder_opener.hpp"
 
 #include <filesystem>
 #include <string>
@@ -23,8 +24,10 @@ public:
     /// Blocks all else until one of `answers` or "Cancel" is chosen. The first is the one suggested.
     void Ask(std::string question, std::vector<Answer> answers);
 
-    /// Makes the folder if need be, and also tells where it is, for a system without a file manager.
+    /// Makes the folder if need be, and shows it as `Follow` does.
     void OpenFolder(const std::filesystem::path& folder);
+    /// Tells where the folder is, and whether the system had nothing to show it with whenever it answers.
+    void Follow(Engine::FolderOpening opening);
 
     const std::string& Message() const { return _message; }
 
@@ -33,6 +36,7 @@ public:
 
 private:
     void Show(std::string text, bool isError);
+    void HearFromOpener();
     void DrawMessage(float width);
     void DrawQuestion();
 
@@ -41,6 +45,8 @@ private:
     double _shownAt = 0;
     std::string _question;
     std::vector<Answer> _answers;
+    Engine::FolderOpening _opening;
+    std::string _openingMessage;
 };
 
 } // namespace LevelEditor
