@@ -68,8 +68,8 @@ private:
         // The editor gives handles to the first places only, as many as the count.
         for (const NodesPair& pair : _level.nodesPairs) {
             if (pair.index >= _level.bandsCount) {
-                Warn("band {0} has no handle, as the level has {1}: raise the count to {0} to edit the band, "
-                     "or lower it to leave the band out",
+                Warn("band {0} has no handle, as the level has {1}: raise the count to {0} to edit the band; "
+                     "any other change to the bands leaves it out",
                      pair.index + 1, Bands(_level.bandsCount));
             }
         }
