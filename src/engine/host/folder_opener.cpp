@@ -5,11 +5,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <memory>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
 
 namespace Engine {
+namespace {
+
+/// Waits for the opener to end, and reaps it.
+bool HasShown(pid_t opener) {
+    int status = 0;
+    pid_t ended = 0;
+    do {
+        ended = waitpid(opener, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    // With no answer, as when something else has reaped it, it may well have worked.
+    return ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
 
 std::future<bool> Answered(bool isShown) {
     std::promise<bool> answer;
@@ -17,7 +34,12 @@ std::future<bool> Answered(bool isShown) {
     return answer.get_future();
 }
 
-std::future<bool> RunOpener(const std::string& program, const std::string& argument) {
+void StartDetached(std::function<void()> work) {
+    std::thread(std::move(work)).detach();
+}
+
+std::future<bool> RunOpener(const std::string& program, const std::string& argument,
+                            const StartAside& startAside) {
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -31,15 +53,16 @@ std::future<bool> RunOpener(const std::string& program, const std::string& argum
     if (failure != 0) {
         return Answered(false);
     }
-    std::promise<bool> answer;
-    std::future<bool> isShown = answer.get_future();
+    // Shared, so that the answer outlives a thread that could not be started.
+    const auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> isShown = answer->get_future();
     // An opener may run for as long as the file manager that it starts, so it is waited for aside.
-    std::thread([opener, answer = std::move(answer)]() mutable {
-        int status = 0;
-        const pid_t ended = waitpid(opener, &status, 0);
-        // With no answer, as when something else has reaped it, it may well have worked.
-        answer.set_value(ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
-    }).detach();
+    try {
+        startAside([opener, answer] { answer->set_value(HasShown(opener)); });
+    } catch (const std::system_error&) {
+        // A late answer rather than none, and no opener left unreaped.
+        answer->set_value(HasShown(opener));
+    }
     return isShown;
 }
 
