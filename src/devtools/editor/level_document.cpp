@@ -71,6 +71,7 @@ std::optional<LevelDocument::Place> LevelDocument::Save() {
             fmt::format("This level is in the game, so it needs {}.", Baking::NeededBand(edited)));
     }
     const Level::Parameters saved = Baking::BakeLevel(folder, edited);
+    _manager.StartFromSnapshot();
     _manager.Level()->LevelParameters().stamp = saved.stamp;
     _manager.Level()->LevelParameters().target = saved.target;
     _manager.OnValidate();

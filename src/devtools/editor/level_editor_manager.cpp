@@ -51,6 +51,13 @@ void LevelEditorManager::InstantiateLevel(const std::string& id, ::Level::Parame
     OnValidate();
 }
 
+void LevelEditorManager::StartFromSnapshot() {
+    ::Level::Parameters& level = _level->LevelParameters();
+    level.nodesPairs = Snapshot().nodesPairs;
+    _givenBandsCount = level.bandsCount;
+    _haveBandsChanged = false;
+}
+
 void LevelEditorManager::Clear() {
     identifier.clear();
     spriteReferencesEditor.Reset();

@@ -19,12 +19,15 @@ public:
     const std::string& ID() const { return identifier; }
 
     /// The level as it would be played or saved. Places that its count leaves without handles are kept only
-    /// while its bands are as the level came: the count at the one it came with, and none drawn, added or
-    /// removed. After that, the handles are the level.
+    /// while its bands are as the level was opened or last saved: the count at the one it came with, and none
+    /// drawn, added or removed. After that, the handles are the level.
     ::Level::Parameters Snapshot() const;
 
     /// Replaces whatever is being edited.
     void InstantiateLevel(const std::string& id, ::Level::Parameters parameters);
+    /// Once the snapshot is saved, goes on from it as from a level just opened: the places that it left out
+    /// are gone, and its count is the one that the level came with.
+    void StartFromSnapshot();
     void Clear();
 
     /// A place that the count leaves out makes way for the new band, which keeps its type, as raising the

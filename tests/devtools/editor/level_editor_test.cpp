@@ -135,6 +135,37 @@ TEST_F(LevelEditorTest, PlacesBeyondTheCountAreKeptOnlyUntilTheCountChanges) {
         << "a cut level too";
 }
 
+TEST_F(LevelEditorTest, ASaveIsWhereTheEditorGoesOnFrom) {
+    const auto bandsIn = [&](const std::string& folder) {
+        const Engine::Json saved = Engine::Json::parse(assets.Read("levels/" + folder + "/level.json"));
+        EXPECT_FALSE(saved.contains("bands_count"));
+        return saved["bands"].size();
+    };
+    const std::string file = "levels/caterpillar/level.json";
+    std::string text = assets.Read(file);
+    text.insert(text.find("  \"bands\""), "  \"bands_count\": 1,\n");
+    // Under its own name and under a new one alike.
+    for (const char* folder : {"caterpillar", "caterpillar_short"}) {
+        SCOPED_TRACE(folder);
+        assets.Write(file, text);
+        Click("level caterpillar");
+        ASSERT_EQ(Edited().nodesPairs.size(), 3u);
+        Type("Identifier", folder);
+        Type("Bands", "2");
+        Click("Save");
+        EXPECT_EQ(bandsIn(folder), 2u);
+        Type("Bands", "1");
+        Click("Save");
+        EXPECT_EQ(bandsIn(folder), 1u) << "the place that the first save left out stays out";
+        EXPECT_THAT(Baking::CheckLevel(Edited()), testing::Not(testing::Contains(HasSubstr("no handle"))));
+        Type("Bands", "2");
+        EXPECT_EQ(Edited().nodesPairs[1], NodesPair{.index = 1}) << "a new place, not one that the file lost";
+        Type("Bands", "1");
+        Click("level bow");
+        EXPECT_EQ(Manager().ID(), "bow") << "nothing was left unsaved";
+    }
+}
+
 TEST_F(LevelEditorTest, EachViewShowsItsOwnPreviewAndNoOther) {
     struct Case {
         const char* view;
