@@ -434,7 +434,9 @@ TEST_F(LevelEditorPlaytest, EveryShippedLevelIsSqueezedToItsTargetAndSavedAsItWa
         Click("level " + folder);
         Click("Final");
         Click("Save");
-        EXPECT_THAT(Message(), HasSubstr("Saved in assets/levels/" + folder));
+        EXPECT_THAT(Message(),
+                    HasSubstr(fmt::format("Saved in {}. ", (assets.Path() / "levels" / folder).string())))
+            << "the folder that was written";
         EXPECT_TRUE(filesOf(folder) == before);
         if (Edited().gameMode == Gameplay::GameMode::Stretch) {
             EXPECT_GT(Baking::TargetCoverage(Sponge(), Edited()), 0.97f);

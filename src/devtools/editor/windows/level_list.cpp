@@ -4,6 +4,7 @@
 #include "devtools/editor/windows/prompts.hpp"
 #include "game/level/level_files.hpp"
 #include "toolkit/kit/look.hpp"
+#include "engine/assets/resources.hpp"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,11 @@ namespace Gui = Engine::Gui;
 namespace LevelFiles = Gameplay::LevelFiles;
 
 constexpr float NameColumn = 56;
+
+/// The level's folder on disk, named as the folder buttons name it.
+std::filesystem::path WrittenFolder(const std::string& level) {
+    return std::filesystem::weakly_canonical(Engine::Resources::Path(LevelFiles::PathOf(level)));
+}
 
 /// As much of a name as fits in `width`, ending in dots when it is cut. Names are ASCII.
 std::string Shortened(const std::string& name, float width) {
@@ -102,7 +108,7 @@ void LevelList::Save(const Action& then) {
         const std::optional<LevelDocument::Place> place = _document.Save();
         // The number is the player's; the tools and the list go by the ID.
         _prompts.Tell(
-            fmt::format("Saved in assets/{}. {}", LevelFiles::PathOf(_manager.ID()),
+            fmt::format("Saved in {}. {}", WrittenFolder(_manager.ID()).string(),
                         place ? fmt::format("It is level {} of the game. Its ID, which the list shows "
                                             "and Play in order and \"By ID\" take, is {}.",
                                             place->number, place->id)
