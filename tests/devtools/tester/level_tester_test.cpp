@@ -205,24 +205,27 @@ TEST_F(LevelTesterTest, WhatCannotBePlayedLeavesTheEditorShowing) {
 using NewLevelPlaytest = EditorTest;
 
 TEST_F(NewLevelPlaytest, ASavedLevelIsMetAndWonAtTheEndOfTheGame) {
-    const std::size_t shipped =
-        Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size();
+    // The game leaves out its first level, so that no level's number is its ID plus one.
+    std::vector<int> order = Engine::Json::parse(assets.Read("configs/game/game_levels_order.json"));
+    order.erase(order.begin());
+    assets.Write("configs/game/game_levels_order.json", Engine::Json(order).dump());
+    const std::size_t ordered = order.size();
     MakeClover("four");
     Click("Save");
     Click("Save");
     const std::size_t id = Gameplay::LevelFiles::LoadCatalog().size() - 1;
     EXPECT_THAT(Message(), HasSubstr(fmt::format("It is level {} of the game. Its ID, which the list shows "
                                                  "and Play in order and \"By ID\" take, is {}.",
-                                                 shipped + 1, id)));
+                                                 ordered + 1, id)));
     Type("Levels order", std::to_string(id));
     Click("Play in order");
     EXPECT_EQ(Scene::Current().Find<LevelEditor::Tester::EditorGameplayController>()->Level()->ID(), "four")
         << "the ID that the message gives opens the level";
     Click("Back to the editor");
-    EXPECT_EQ(Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size(), shipped + 1);
+    EXPECT_EQ(Engine::Json::parse(assets.Read("configs/game/game_levels_order.json")).size(), ordered + 1);
     editor.reset();
 
-    data.Write("save.json", Engine::Json{{"game_data", {{"current_level", shipped}}}}.dump());
+    data.Write("save.json", Engine::Json{{"game_data", {{"current_level", ordered}}}}.dump());
     Playtest::Options options{.quiet = true};
     options.app = {assets.Path(), data.Path(), "en"};
     std::ostringstream output;
@@ -231,7 +234,7 @@ TEST_F(NewLevelPlaytest, ASavedLevelIsMetAndWonAtTheEndOfTheGame) {
     game.Run(settle);
     EXPECT_EQ(Scene::Current().Find<Level>()->ID(), "four");
     game.Run(win);
-    EXPECT_EQ(Engine::Json::parse(data.Read("save.json"))["game_data"]["current_level"], shipped + 1);
+    EXPECT_EQ(Engine::Json::parse(data.Read("save.json"))["game_data"]["current_level"], ordered + 1);
 }
 
 } // namespace
