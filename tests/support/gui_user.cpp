@@ -61,13 +61,20 @@ void Drag(Vec2 from, Vec2 to) {
     Settle();
 }
 
-void Type(const std::string& widget, const std::string& text) {
+void Type(const std::string& widget, const std::string& text, const std::string& then) {
     Click(widget);
     Engine::GuiInput& keyboard = Engine::Static<Engine::GuiInput>();
     keyboard.PostKey("A", {.control = true});
     keyboard.PostKey("Backspace", {});
     keyboard.PostText(text);
-    keyboard.PostKey("Return", {});
+    if (!then.empty()) {
+        keyboard.PostKey(then, {});
+    }
+    Settle(8);
+}
+
+void Press(const std::string& key) {
+    Engine::Static<Engine::GuiInput>().PostKey(key, {});
     Settle(8);
 }
 

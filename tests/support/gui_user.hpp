@@ -14,7 +14,9 @@ void ClickAt(Vec2 pixel);
 /// Rests the pointer on a widget, and tells what its tooltip says.
 std::string Hover(const std::string& widget);
 void Drag(Vec2 from, Vec2 to);
-/// Replaces the text of a field, and presses Return.
-void Type(const std::string& widget, const std::string& text);
+/// Presses a key, such as "Tab", for the widget that has the keyboard.
+void Press(const std::string& key);
+/// Replaces the text of a field, and presses `then`, or no key when it is empty.
+void Type(const std::string& widget, const std::string& text, const std::string& then = "Return");
 
 } // namespace GuiUser

@@ -57,6 +57,13 @@ const std::string& ShownTooltip() {
     return Static<GuiContext>().tooltip;
 }
 
+bool IsTyping(const char* label) {
+    // A number field gives its text the field's own ID, and its step buttons IDs of their own. Asking for the
+    // ID must not mark it as drawn, or Dear ImGui would not find it inside the field's group.
+    const ImGuiID field = ImGui::GetCurrentWindowRead()->GetIDNoKeepAlive(label);
+    return ImGui::GetActiveID() == field && ImGui::GetInputTextState(field) != nullptr;
+}
+
 ImVec2 FromScreen(Vec2 pixel) {
     return {pixel.x, ImGui::GetIO().DisplaySize.y - pixel.y};
 }

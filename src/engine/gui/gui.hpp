@@ -25,6 +25,9 @@ const std::map<std::string, Area>& Widgets();
 void Tooltip(const std::string& text);
 /// What this frame's tooltip says; empty when none shows.
 const std::string& ShownTooltip();
+/// Whether the text of the field drawn with `label` is being typed into. For a number field that is its text,
+/// and not its step buttons.
+bool IsTyping(const char* label);
 
 /// Dear ImGui counts from the top of the screen, all else from the bottom.
 ImVec2 FromScreen(Vec2 pixel);

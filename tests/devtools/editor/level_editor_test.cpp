@@ -4,6 +4,7 @@
 #include "devtools/editor/editor_camera.hpp"
 #include "devtools/editor/nodes/nodes_editor.hpp"
 #include "devtools/editor/previews/nodes_visualization.hpp"
+#include "devtools/tester/editor_gameplay_controller.hpp"
 #include "game/bands/band.hpp"
 #include "game/level/level_files.hpp"
 #include "engine/gui/gui.hpp"
@@ -24,6 +25,13 @@ namespace {
 struct LevelEditorTest : EditorTest {
     static Gameplay::Sponge& Sponge() { return *References().spongeEditor->Sponge(); }
     static bool IsDented() { return Sponge().DeformedOutline().SignedDistance({0, 3}) > 0; }
+    /// Opens a level from its file, dropping what was done to it since.
+    static void Reopen(const std::string& level) {
+        Click("level " + level);
+        if (Sees("Drop them")) {
+            Click("Drop them");
+        }
+    }
 
     template <class T>
     static std::vector<T*> Shown(const std::string& namePrefix) {
@@ -164,6 +172,62 @@ TEST_F(LevelEditorTest, ASaveIsWhereTheEditorGoesOnFrom) {
         Click("level bow");
         EXPECT_EQ(Manager().ID(), "bow") << "nothing was left unsaved";
     }
+}
+
+TEST_F(LevelEditorTest, ACountTypedIntoBandsIsTakenHoweverTheFieldIsLeft) {
+    const std::string file = "levels/caterpillar/level.json";
+    const std::string original = assets.Read(file);
+    const auto saved = [&] {
+        return static_cast<int>(Engine::Json::parse(assets.Read(file))["bands"].size());
+    };
+    const auto played = [] {
+        const int count = Engine::Scene::Current()
+                              .Find<LevelEditor::Tester::EditorGameplayController>()
+                              ->Level()
+                              ->LevelParameters()
+                              .bandsCount;
+        Click("Back to the editor");
+        return count;
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        /// The count that the level, its file or the game took.
+        std::function<int()> taken;
+    };
+    const std::vector<Way> ways{
+        {"Tab", [] { Press("Tab"); }, [] { return Edited().bandsCount; }},
+        {"Save", [] { Click("Save"); }, saved},
+        {"Play this level", [] { Click("Play this level"); }, played},
+        {"another level",
+         [] {
+             Click("level bow");
+             Click("Save them");
+         },
+         saved},
+        {"closing",
+         [this] {
+             editor->App().RequestQuit();
+             Click("Save them");
+         },
+         saved},
+    };
+
+    Click("level caterpillar");
+    for (const char* text : {"", "-"}) {
+        Type("Bands", text, "Tab");
+        EXPECT_EQ(Edited().bandsCount, 3) << '"' << text << "\" is no count";
+    }
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        assets.Write(file, original);
+        Reopen("caterpillar");
+        Type("Bands", "2", "");
+        EXPECT_EQ(Edited().bandsCount, 3) << "no count takes effect while it is typed";
+        way.leave();
+        EXPECT_EQ(way.taken(), 2);
+    }
+    EXPECT_TRUE(editor->App().HasQuit());
 }
 
 TEST_F(LevelEditorTest, EachViewShowsItsOwnPreviewAndNoOther) {

@@ -56,6 +56,7 @@ void EditorWindows::Awake() {
 
 void EditorWindows::OnQuitRequested(bool* mayQuit) {
     *mayQuit = false;
+    _inspector.TakeTypedCount();
     const Action quit = [this] { _levelList.AfterSavingChanges([] { Engine::App::Current().Quit(); }); };
     if (_saveFileTools.HasUnsavedWork()) {
         _prompts.Ask("The save file's text has changes that are not written.", {{"Drop them", quit}});

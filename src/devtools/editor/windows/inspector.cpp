@@ -55,6 +55,12 @@ void PickMaterial(const char* label, ImVec2 size, Material& material, Color Mate
     ImGui::EndPopup();
 }
 
+/// Tells whether the count has changed.
+bool SetBandsCount(int& bandsCount, int count) {
+    count = std::clamp(count, 0, MostBands);
+    return std::exchange(bandsCount, count) != count;
+}
+
 } // namespace
 
 void Inspector::Draw() {
@@ -81,15 +87,35 @@ void Inspector::Draw() {
 bool Inspector::DrawMainParameters(Level::Parameters& level) {
     bool hasChanged = Fields::Choice("Game mode", level.gameMode, ModeNames);
     hasChanged |= Fields::Choice("Sponge", level.spongeType, Gameplay::Sponges::SpongeTypeNames);
-    // Only a finished number counts: on the way from 2 to 10 lies 1, which would drop a band.
-    hasChanged |= Fields::Row("Bands", [&](const char* id) {
-        int count = level.bandsCount;
-        const bool isEntered = ImGui::InputInt(id, &count, 1, 1, ImGuiInputTextFlags_EnterReturnsTrue);
-        level.bandsCount = isEntered ? std::clamp(count, 0, MostBands) : level.bandsCount;
-        return isEntered;
-    });
+    hasChanged |= Fields::Row("Bands", [&](const char* id) { return DrawBandsCount(id, level.bandsCount); });
     hasChanged |= Fields::Slider("Squeeze", level.squeezeFactor, 0, Engine::Dent::MostPinch);
     return hasChanged;
+}
+
+// Only a finished number counts: on the way from 2 to 10 lies 1, which would drop a band. So a typed count
+// waits until the field is left, however it is left. "-" and "+" act at once.
+bool Inspector::DrawBandsCount(const char* id, int& bandsCount) {
+    const bool wasTyping = Gui::IsTyping(id);
+    int count = bandsCount;
+    ImGui::InputInt(id, &count, 1, 1);
+    if (Gui::IsTyping(id)) {
+        _typedBands = count;
+        return false;
+    }
+    // Enter, Escape and a click mostly end the typing as the field is drawn, and it gives what it ends with:
+    // for Escape, the count it started with. But a widget drawn before it may have taken the keys from it,
+    // and then the count that it held last frame is taken.
+    if (const std::optional<int> typed = std::exchange(_typedBands, std::nullopt); typed && !wasTyping) {
+        count = *typed;
+    }
+    return SetBandsCount(bandsCount, count);
+}
+
+void Inspector::TakeTypedCount() {
+    const std::optional<int> typed = std::exchange(_typedBands, std::nullopt);
+    if (typed && _manager.Level() && SetBandsCount(_manager.Level()->LevelParameters().bandsCount, *typed)) {
+        _manager.OnValidate();
+    }
 }
 
 void Inspector::DrawMaterials(Level::Parameters& level) {
