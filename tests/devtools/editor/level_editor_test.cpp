@@ -149,6 +149,12 @@ TEST_F(LevelEditorTest, ASaveIsWhereTheEditorGoesOnFrom) {
         EXPECT_FALSE(saved.contains("bands_count"));
         return saved["bands"].size();
     };
+    const auto raiseMoveAndLower = [] {
+        Type("Bands", "3");
+        Drag({0, 0}, {2, 2});
+        Type("Bands", "2");
+        return Edited().nodesPairs;
+    };
     const std::string file = "levels/caterpillar/level.json";
     std::string text = assets.Read(file);
     text.insert(text.find("  \"bands\""), "  \"bands_count\": 1,\n");
@@ -159,9 +165,14 @@ TEST_F(LevelEditorTest, ASaveIsWhereTheEditorGoesOnFrom) {
         Click("level caterpillar");
         ASSERT_EQ(Edited().nodesPairs.size(), 3u);
         Type("Identifier", folder);
-        Type("Bands", "2");
+        Click("Add band");
         Click("Save");
         EXPECT_EQ(bandsIn(folder), 2u);
+        // The added band is saved, so the level now behaves as if it had been opened from the file.
+        const std::vector<NodesPair> edited = raiseMoveAndLower();
+        Reopen(folder);
+        EXPECT_EQ(raiseMoveAndLower(), edited) << "as the saved level, freshly opened";
+        Reopen(folder);
         Type("Bands", "1");
         Click("Save");
         EXPECT_EQ(bandsIn(folder), 1u) << "the place that the first save left out stays out";
