@@ -205,9 +205,10 @@ TEST_F(LevelTesterTest, WhatCannotBePlayedLeavesTheEditorShowing) {
 using NewLevelPlaytest = EditorTest;
 
 TEST_F(NewLevelPlaytest, ASavedLevelIsMetAndWonAtTheEndOfTheGame) {
-    // The game leaves out its first level, so that no level's number is its ID plus one.
+    // The game leaves out its first two levels, so that the new level's number, its ID and its place in the
+    // order all differ.
     std::vector<int> order = Engine::Json::parse(assets.Read("configs/game/game_levels_order.json"));
-    order.erase(order.begin());
+    order.erase(order.begin(), order.begin() + 2);
     assets.Write("configs/game/game_levels_order.json", Engine::Json(order).dump());
     const std::size_t ordered = order.size();
     MakeClover("four");
